@@ -2,7 +2,7 @@
 # with the packages already installed).
 
 PACKAGES := cmake g++ make pkg-config libgtest-dev libbenchmark-dev \
-            libsdl2-dev libsdl2-mixer-dev libstb-dev
+            libsdl2-dev libsdl2-mixer-dev libstb-dev python3
 JOBS     ?= $(shell nproc)
 
 BUILD      := build
