@@ -62,9 +62,14 @@ def show(data):
 
 
 def wrap_lines(text, width=BOX_WIDTH):
-    """The lines the question box draws, or None when some stretch has no '_' to break at."""
+    """The lines the question box draws, and the rest it cannot break (None when all fits).
+
+    A line breaks at the last '_' among its first characters whose count, times 7 pixels, stays
+    within the width; the '_' itself is dropped. A rest of more than 44 characters with no '_'
+    among its first 44 has no break.
+    """
     if 7 * len(text) <= width:
-        return [text]
+        return [text], None
     lines = []
     rest = text
     while True:
@@ -78,9 +83,9 @@ def wrap_lines(text, width=BOX_WIDTH):
             i += 1
         else:
             lines.append(rest)
-            return lines
+            return lines, None
         if brk is None:
-            return None
+            return lines, rest
         lines.append(rest[:brk])
         rest = rest[brk + 1:]
 
@@ -143,7 +148,7 @@ def read_sources(folder, expected, faults):
     return levels
 
 
-def check_question(q, faults):
+def check_question(q, from_tokens, faults):
     if len(q.text) > MAX_QUESTION_BYTES:
         faults.append((q.where, "the question is %d bytes long, at most %d fit: '%s...'"
                        % (len(q.text), MAX_QUESTION_BYTES, show(q.text[:40]))))
@@ -151,13 +156,14 @@ def check_question(q, faults):
         if len(answer) > MAX_ANSWER_BYTES:
             faults.append((where, "answer %s is %d bytes long, at most %d fit: '%s'"
                            % (letter, len(answer), MAX_ANSWER_BYTES, show(answer))))
-        if answer.startswith(b"["):
+        if from_tokens and answer.startswith(b"["):
             faults.append((where, "answer %s '%s' looks like a level marker; is a token "
                            "missing before it?" % (letter, show(answer))))
     if q.right not in (b"1", b"2", b"3", b"4"):
-        faults.append((q.right_where, "the right answer must be 1, 2, 3 or 4, not '%s' (a "
-                       "space instead of '_' in the question or an answer shifts the tokens)"
-                       % show(q.right)))
+        hint = "" if q.right.isdigit() else (" (a space instead of '_' in the question or an "
+                                             "answer shifts the tokens)")
+        faults.append((q.right_where, "the right answer must be 1, 2, 3 or 4, not '%s'%s"
+                       % (show(q.right), hint)))
     for what, token, where in [("the question", q.text, q.where)] + list(
             zip(["answer " + c for c in LETTERS], q.answers, q.answer_wheres)):
         bad = sorted({b for b in token if b < 32 or b in (127, 0x98)})
@@ -165,11 +171,10 @@ def check_question(q, faults):
             faults.append((where, "%s holds the byte(s) %s, which the game cannot show"
                            % (what, ", ".join("0x%02X" % b for b in bad))))
     if len(q.text) <= MAX_QUESTION_BYTES:
-        lines = wrap_lines(q.text)
-        if lines is None:
-            faults.append((q.where, "the question has more than 43 characters without a "
-                           "space ('_'), so the question box cannot break it: '%s'"
-                           % show(q.text)))
+        lines, stuck = wrap_lines(q.text)
+        if stuck is not None:
+            faults.append((q.where, "the question box cannot break '%s': a line must have a "
+                           "space ('_') within its first 44 characters" % show(stuck)))
         elif len(lines) > MAX_BOX_LINES:
             faults.append((q.where, "the question needs %d lines in the question box, at most "
                            "%d fit; shorten it. It would show as: %s" % (
@@ -258,7 +263,7 @@ def main():
         return 2
     for level in levels:
         for q in level.questions:
-            check_question(q, faults)
+            check_question(q, args.source is None, faults)
     check_levels(levels, args.levels, faults)
     for where, text in sorted(faults, key=lambda f: location_key(f[0])):
         print("%s: %s" % (where, text))
