@@ -21,9 +21,17 @@ Clock* current = &systemClock;
 
 } // namespace
 
-void SetClock(Clock* clock) { current = clock ? clock : &systemClock; }
-Clock& CurrentClock() { return *current; }
-uint32_t TickCount() { return current->TickCount(); }
-void Sleep(uint32_t ms) { current->Sleep(ms); }
+void SetClock(Clock* clock) {
+    current = clock ? clock : &systemClock;
+}
+Clock& CurrentClock() {
+    return *current;
+}
+uint32_t TickCount() {
+    return current->TickCount();
+}
+void Sleep(uint32_t ms) {
+    current->Sleep(ms);
+}
 
 } // namespace platform
