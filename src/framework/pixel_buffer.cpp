@@ -1,6 +1,7 @@
 #include "framework/pixel_buffer.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <new>
 

@@ -80,7 +80,8 @@ using DeviceContextHandle = DeviceContext*;
 // drawing can reach through its device context.
 class GdiPixelBuffer final : public PixelBuffer {
   public:
-    // Null when the bitmap memory or the context cannot be made.
+    // Null when the bitmap memory or the context cannot be made. The pixels
+    // start out 0, as the platform's bitmaps do.
     [[nodiscard]] static std::unique_ptr<GdiPixelBuffer> Create(uint32_t width, uint32_t height);
     ~GdiPixelBuffer() override;
 

@@ -14,6 +14,14 @@ namespace framework {
 class BlendOp;
 class FilterOp;
 
+// The fixed-point set-up of the mapped puts, exposed so that it can be checked
+// on its own. ScaledMap: srcRect stretched over dstRect (positive size).
+[[nodiscard]] MapMatrix ScaledMap(const Rect& srcRect, const Rect& dstRect);
+// The square about (cx, cy) that holds a w x h picture at any angle.
+[[nodiscard]] Rect RotatedBox(int32_t cx, int32_t cy, uint32_t w, uint32_t h);
+// A w x h picture turned by angle (anticlockwise on screen) about (cx, cy).
+[[nodiscard]] MapMatrix RotatedMap(int32_t cx, int32_t cy, float angle, uint32_t w, uint32_t h);
+
 // The drawing context: bound to one target picture (never owned), with a clip
 // rectangle and a selected pixel operation (opaque, blend or filter). Each
 // operation clips once and then makes one call to the selected PixelOp.

@@ -54,13 +54,8 @@ void Canvas::Put(int32_t x, int32_t y, const Picture& picture, std::optional<Rec
         op->PutKeyed(*dst, at, *src, s, static_cast<Color565>(picture.colorKey));
 }
 
-void Canvas::PutScaled(const Rect& dstRect, const Picture& picture, std::optional<Rect> srcRect) {
-    PixelBuffer* dst = ClippedDst();
-    const PixelBuffer* src = picture.Buffer();
-    // A destination without area has no scale factor: nothing is drawn.
-    if (!dst || !src || dstRect.Width() <= 0 || dstRect.Height() <= 0)
-        return;
-    const Rect s = srcRect.value_or(WholeOf(*src));
+MapMatrix ScaledMap(const Rect& srcRect, const Rect& dstRect) {
+    const Rect& s = srcRect;
     const Rect& d = dstRect;
     const int32_t fx = Mul32(s.Width(), 1024) / d.Width(); // 10 fractional bits
     const int32_t fy = Mul32(s.Height(), 1024) / d.Height();
@@ -71,8 +66,18 @@ void Canvas::PutScaled(const Rect& dstRect, const Picture& picture, std::optiona
     map.m3 = fy;
     map.tx = Mul32(Sub32(Mul32(s.left, 1024), Mul32(d.left, fx)), 64);
     map.ty = Mul32(Sub32(Mul32(s.top, 1024), Mul32(d.top, fy)), 64);
+    return map;
+}
+
+void Canvas::PutScaled(const Rect& dstRect, const Picture& picture, std::optional<Rect> srcRect) {
+    PixelBuffer* dst = ClippedDst();
+    const PixelBuffer* src = picture.Buffer();
+    // A destination without area has no scale factor: nothing is drawn.
+    if (!dst || !src || dstRect.Width() <= 0 || dstRect.Height() <= 0)
+        return;
+    const MapMatrix map = ScaledMap(srcRect.value_or(WholeOf(*src)), dstRect);
     // The matrix stays the unclipped one: clipping cuts without moving.
-    Rect area = d;
+    Rect area = dstRect;
     area.Intersect(clip);
     if (area.IsEmpty())
         return;
@@ -84,33 +89,41 @@ void Canvas::PutScaled(const Rect& dstRect, const Picture& picture, std::optiona
 
 // The set-up's precision is part of the result: the same float and double
 // steps give the same pixels on every platform.
-void Canvas::PutRotated(int32_t cx, int32_t cy, float angle, const Picture& picture) {
-    PixelBuffer* dst = ClippedDst();
-    const PixelBuffer* src = picture.Buffer();
-    if (!dst || !src)
-        return;
-    const auto w = static_cast<int32_t>(src->width);
-    const auto h = static_cast<int32_t>(src->height);
+Rect RotatedBox(int32_t cx, int32_t cy, uint32_t w, uint32_t h) {
     const float hw = static_cast<float>(w) * 0.5f;
     const float hh = static_cast<float>(h) * 0.5f;
     const float q = hh * hh + hw * hw;
     const auto radius = static_cast<float>(std::sqrt(static_cast<double>(q)));
     const auto r = static_cast<int32_t>(radius + 1.0f);
-    // The square that holds the picture at any angle.
-    Rect box{Sub32(cx, r), Sub32(cy, r), Add32(cx, r), Add32(cy, r)};
-    box.Intersect(clip);
-    if (box.IsEmpty())
-        return;
+    return Rect{Sub32(cx, r), Sub32(cy, r), Add32(cx, r), Add32(cy, r)};
+}
+
+MapMatrix RotatedMap(int32_t cx, int32_t cy, float angle, uint32_t w, uint32_t h) {
     const double negated = static_cast<double>(-angle);
     const auto c = static_cast<int32_t>(static_cast<float>(std::cos(negated)) * 1024.0f);
     const auto s = static_cast<int32_t>(static_cast<float>(std::sin(negated)) * 1024.0f);
+    const auto width = static_cast<int32_t>(w);
+    const auto height = static_cast<int32_t>(h);
     MapMatrix map;
     map.m0 = c;
     map.m1 = -s;
     map.m2 = s;
     map.m3 = c;
-    map.tx = Mul32(Sub32(Sub32(Mul32(512, w), Mul32(c, cx)), Mul32(s, cy)), 64);
-    map.ty = Mul32(Add32(Sub32(Mul32(s, cx), Mul32(c, cy)), Mul32(512, h)), 64);
+    map.tx = Mul32(Sub32(Sub32(Mul32(512, width), Mul32(c, cx)), Mul32(s, cy)), 64);
+    map.ty = Mul32(Add32(Sub32(Mul32(s, cx), Mul32(c, cy)), Mul32(512, height)), 64);
+    return map;
+}
+
+void Canvas::PutRotated(int32_t cx, int32_t cy, float angle, const Picture& picture) {
+    PixelBuffer* dst = ClippedDst();
+    const PixelBuffer* src = picture.Buffer();
+    if (!dst || !src)
+        return;
+    Rect box = RotatedBox(cx, cy, src->width, src->height);
+    box.Intersect(clip);
+    if (box.IsEmpty())
+        return;
+    const MapMatrix map = RotatedMap(cx, cy, angle, src->width, src->height);
     if (picture.colorKey < 0)
         op->PutMapped(*dst, box, map, *src);
     else

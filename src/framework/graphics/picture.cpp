@@ -54,6 +54,11 @@ DeviceContextHandle Picture::BorrowDC(bool discardContents) {
     std::unique_ptr<GdiPixelBuffer> gdi = GdiPixelBuffer::Create(buffer->width, buffer->height);
     if (!gdi)
         return nullptr;
+    // Key-coloured positions are not copied either way; starting them at the
+    // key makes sure that what the context leaves alone never comes back as a
+    // change.
+    if (colorKey >= 0)
+        OpaqueOp::Shared().Fill(*gdi, static_cast<Color565>(colorKey));
     if (!discardContents)
         CopyUnkeyed(*gdi, *buffer, colorKey);
     borrowedDC = gdi->Context();
