@@ -45,6 +45,21 @@ TEST(BlendPixel, MatchesTheRuleOverSampledInputs) {
     }
 }
 
+TEST(BlendPixel, SixteenBitLanesGiveTheSameResult) {
+    std::mt19937 random(777);
+    for (int i = 0; i < 1000000; ++i) {
+        const auto s = static_cast<Color565>(random());
+        const auto d = static_cast<Color565>(random());
+        const auto a = static_cast<int32_t>(random() % 256);
+        ASSERT_EQ(blendPixel16(s, d, a), blendPixel(s, d, a)) << s << " " << d << " " << a;
+    }
+    const Color565 edges[] = {0x0000, 0xFFFF, 0xF800, 0x07E0, 0x001F, 0xF81F, 0x0820, 0x8410};
+    for (Color565 s : edges)
+        for (Color565 d : edges)
+            for (int32_t a = 0; a < 256; ++a)
+                ASSERT_EQ(blendPixel16(s, d, a), blendPixel(s, d, a)) << s << " " << d << " " << a;
+}
+
 TEST(MaskBlend, WeightsFromTheMaskGreen) {
     EXPECT_EQ(maskWeight(0xFFFF), 31u);
     EXPECT_EQ(maskWeight(0x0000), 0u);

@@ -13,6 +13,13 @@ OpaqueOp& OpaqueOp::Shared() {
 void OpaqueOp::Put(PixelBuffer& dst, Point at, const PixelBuffer& src, const Rect& srcRect) {
     assert(Inside(src, srcRect));
     const size_t rowBytes = 2 * static_cast<size_t>(srcRect.Width());
+    // Whole rows on both sides with nothing between them: the rows form one
+    // block, copied at once.
+    if (static_cast<size_t>(src.pitch) == rowBytes && static_cast<size_t>(dst.pitch) == rowBytes) {
+        std::memcpy(dst.At(at.x, at.y), src.At(srcRect.left, srcRect.top),
+                    rowBytes * static_cast<size_t>(srcRect.Height()));
+        return;
+    }
     for (int32_t r = 0; r < srcRect.Height(); ++r)
         std::memcpy(dst.At(at.x, at.y + r), src.At(srcRect.left, srcRect.top + r), rowBytes);
 }
@@ -28,12 +35,12 @@ void OpaqueOp::Fill(PixelBuffer& dst, Color565 colour) {
         return;
     }
     if (dst.width % 8 == 0) {
-        const uint32_t pair = static_cast<uint32_t>(colour) * 0x00010001u;
-        const uint32_t words[4] = {pair, pair, pair, pair};
+        // Eight pixels (four words of two) per vector store, which the
+        // compiler makes of this loop; the row ends stay untouched.
         for (uint32_t y = 0; y < dst.height; ++y) {
-            auto* row = reinterpret_cast<uint8_t*>(dst.At(0, static_cast<int32_t>(y)));
-            for (uint32_t k = 0; k < dst.width / 8; ++k)
-                std::memcpy(row + 16 * static_cast<size_t>(k), words, sizeof words);
+            Color565* row = dst.At(0, static_cast<int32_t>(y));
+            for (uint32_t k = 0; k < dst.width; ++k)
+                row[k] = colour;
         }
         return;
     }

@@ -24,7 +24,7 @@ struct OpaqueForm {
 struct BlendForm {
     static constexpr bool Pure = true;
     int32_t opacity = 0; // 0..251
-    Color565 operator()(Color565 s, Color565 d) const { return blendPixel(s, d, opacity); }
+    Color565 operator()(Color565 s, Color565 d) const { return blendPixel16(s, d, opacity); }
 };
 
 struct FilterForm {
@@ -173,8 +173,12 @@ template <class Form> class PixelLoops : public PixelOp {
     void PutMappedKeyed(PixelBuffer& dst, const Rect& dstRect, const MapMatrix& map,
                         const PixelBuffer& src, Color565 key) override {
         pixel_loops::MapRows(dst, dstRect, map, src, [this, key](Color565& d, Color565 s) {
-            if (s != key)
+            if constexpr (Form::Pure) {
+                const Color565 next = form(s, d); // a select, not a branch on random keys
+                d = s == key ? d : next;
+            } else if (s != key) {
                 d = form(s, d);
+            }
         });
     }
 

@@ -43,6 +43,21 @@ class PixelFilter {
     return static_cast<Color565>((rb & 0xF81F) | (g & 0x07E0));
 }
 
+// blendPixel in 16-bit lanes, equal for every input: the red-blue product
+// splits exactly into red * 2048 (a multiple of 32) and blue, and everything
+// above bit 15 is dropped by the result anyway. Loops vectorise on it.
+[[nodiscard]] constexpr Color565 blendPixel16(Color565 s, Color565 d, int32_t a) {
+    const auto w5 = static_cast<int16_t>(a >> 3);
+    const auto w6 = static_cast<int16_t>(a >> 2);
+    const auto dr = static_cast<int16_t>((s >> 11) - (d >> 11));
+    const auto db = static_cast<int16_t>((s & 31) - (d & 31));
+    const auto dg = static_cast<int16_t>(((s >> 5) & 63) - ((d >> 5) & 63));
+    const auto rb = static_cast<uint16_t>((d & 0xF81F) + static_cast<uint16_t>(dr * w5) * 64u +
+                                          static_cast<uint16_t>((db * w5) >> 5));
+    const auto g = static_cast<uint16_t>((d & 0x07E0) + static_cast<uint16_t>((dg * w6) >> 1));
+    return static_cast<Color565>((rb & 0xF81F) | (g & 0x07E0));
+}
+
 // Mixes s over d with a weight alpha of 0..31 (in 32nds), green spread to the
 // upper half-word so that one product serves all three channels.
 [[nodiscard]] constexpr Color565 maskBlend(Color565 s, Color565 d, uint32_t alpha) {
