@@ -244,3 +244,40 @@ TEST(PixelOpPut, KeyedSkipsAndBlendMixes) {
     FilterOp(&recorder).PutKeyed(*filtered->Buffer(), {0, 0}, *src->Buffer(), {0, 0, 2, 2}, 0);
     EXPECT_EQ(recorder.sources, (std::vector<Color565>{5, 6})); // only the written pixels
 }
+
+// The mapped put against the rule computed pixel by pixel, on random matrices
+// (rotations, scales and wild values whose positions wrap).
+TEST(PixelOpPutMapped, MatchesThePerPixelRule) {
+    std::mt19937 random(99);
+    auto src = Numbered(7, 5, 1000);
+    for (int i = 0; i < 400; ++i) {
+        MapMatrix m;
+        const bool wild = i % 4 == 0;
+        auto pick = [&](int32_t range) {
+            return static_cast<int32_t>(random() % (2 * range + 1)) - range;
+        };
+        m.m0 = wild ? static_cast<int32_t>(random()) : pick(2048);
+        m.m1 = wild ? static_cast<int32_t>(random()) : pick(2048);
+        m.m2 = wild ? static_cast<int32_t>(random()) : pick(2048);
+        m.m3 = wild ? static_cast<int32_t>(random()) : pick(2048);
+        m.tx = wild ? static_cast<int32_t>(random()) : pick(1 << 20);
+        m.ty = wild ? static_cast<int32_t>(random()) : pick(1 << 20);
+        auto dst = Filled(12, 9, 0);
+        const Rect area{1, 2, 12, 9};
+        OpaqueOp::Shared().PutMapped(*dst->Buffer(), area, m, *src->Buffer());
+        for (int32_t y = 0; y < 9; ++y)
+            for (int32_t x = 0; x < 12; ++x) {
+                Color565 expected = 0;
+                const uint32_t xc = static_cast<uint32_t>(x) * 64 + 32;
+                const uint32_t yc = static_cast<uint32_t>(y) * 64 + 32;
+                const uint32_t u = static_cast<uint32_t>(m.m0) * xc +
+                                   static_cast<uint32_t>(m.m2) * yc + static_cast<uint32_t>(m.tx);
+                const uint32_t v = static_cast<uint32_t>(m.m1) * xc +
+                                   static_cast<uint32_t>(m.m3) * yc + static_cast<uint32_t>(m.ty);
+                if (x >= 1 && y >= 2 && (u >> 16) < 7 && (v >> 16) < 5)
+                    expected =
+                        At(*src, static_cast<int32_t>(u >> 16), static_cast<int32_t>(v >> 16));
+                ASSERT_EQ(At(*dst, x, y), expected) << i << " at " << x << "," << y;
+            }
+    }
+}

@@ -75,9 +75,47 @@ template <class Visit> void CirclePoints(Point c, int32_t radius, Visit&& visit)
     }
 }
 
+// The run [from, to) of a row's count samples whose 16.16 position, starting
+// at start and growing by step, lies in 0 .. size - 1 after the unsigned
+// shift. Found by division and then settled with the exact per-pixel test, so
+// it is the same set the test would pick. False when the row's positions may
+// wrap past 32 bits, where the set need not be one run.
+inline bool InsideRun(uint32_t start, uint32_t step, int32_t count, uint32_t size, int32_t& from,
+                      int32_t& to) {
+    const int64_t first = static_cast<int32_t>(start);
+    const int64_t delta = static_cast<int32_t>(step);
+    const int64_t last = first + delta * (count - 1);
+    if (size >= 32768 || last < INT32_MIN || last > INT32_MAX)
+        return false;
+    auto ok = [&](int64_t k) { return ((start + static_cast<uint32_t>(k) * step) >> 16) < size; };
+    const int64_t limit = static_cast<int64_t>(size) << 16; // positions 0 .. limit - 1
+    int64_t lo = 0;
+    int64_t hi = count;
+    if (delta > 0) {
+        lo = first >= 0 ? 0 : (-first + delta - 1) / delta;
+        hi = first >= limit ? 0 : (limit - first + delta - 1) / delta;
+    } else if (delta < 0) {
+        lo = first < limit ? 0 : (first - limit) / -delta + 1;
+        hi = first < 0 ? 0 : first / -delta + 1;
+    } else if (!ok(0)) {
+        hi = 0;
+    }
+    lo = lo < 0 ? 0 : (lo > count ? count : lo);
+    hi = hi < lo ? lo : (hi > count ? count : hi);
+    while (lo < hi && !ok(lo))
+        ++lo;
+    while (hi > lo && !ok(hi - 1))
+        --hi;
+    from = static_cast<int32_t>(lo);
+    to = static_cast<int32_t>(hi);
+    return true;
+}
+
 // Walks the destination rectangle in 16.16 source positions, stepping by
 // additions only, and calls visit(destination pixel, source pixel) for each
-// sample that falls inside the source. All arithmetic wraps at 32 bits.
+// sample that falls inside the source. All arithmetic wraps at 32 bits. Where
+// a row cannot wrap, the samples inside form one run found once per row and
+// the pixel loop runs without tests.
 template <class Visit>
 void MapRows(PixelBuffer& dst, const Rect& r, const MapMatrix& m, const PixelBuffer& src,
              Visit&& visit) {
@@ -94,22 +132,28 @@ void MapRows(PixelBuffer& dst, const Rect& r, const MapMatrix& m, const PixelBuf
     const int32_t width = r.Width();
     const auto* srcBase = reinterpret_cast<const uint8_t*>(src.pixels);
     const ptrdiff_t srcPitch = src.pitch;
-    for (int32_t y = r.top; y < r.bottom; ++y) {
+    auto sample = [&](uint32_t u, uint32_t v) {
+        return reinterpret_cast<const Color565*>(srcBase + (v >> 16) * srcPitch)[u >> 16];
+    };
+    for (int32_t y = r.top; y < r.bottom; ++y, u16_16 += rowU, v16_16 += rowV) {
         Color565* d = dst.At(r.left, y);
+        int32_t fromU = 0, toU = 0, fromV = 0, toV = 0;
+        if (InsideRun(u16_16, stepU, width, src.width, fromU, toU) &&
+            InsideRun(v16_16, stepV, width, src.height, fromV, toV)) {
+            const int32_t from = fromU > fromV ? fromU : fromV;
+            const int32_t to = toU < toV ? toU : toV;
+            uint32_t u = u16_16 + static_cast<uint32_t>(from) * stepU;
+            uint32_t v = v16_16 + static_cast<uint32_t>(from) * stepV;
+            for (int32_t k = from; k < to; ++k, u += stepU, v += stepV)
+                visit(d[k], sample(u, v));
+            continue;
+        }
         uint32_t u = u16_16;
         uint32_t v = v16_16;
-        for (int32_t k = 0; k < width; ++k) {
-            const uint32_t col = u >> 16;
-            const uint32_t row = v >> 16;
-            if (col < src.width && row < src.height) {
-                const auto* line = reinterpret_cast<const Color565*>(srcBase + row * srcPitch);
-                visit(d[k], line[col]);
-            }
-            u += stepU;
-            v += stepV;
+        for (int32_t k = 0; k < width; ++k, u += stepU, v += stepV) {
+            if ((u >> 16) < src.width && (v >> 16) < src.height)
+                visit(d[k], sample(u, v));
         }
-        u16_16 += rowU;
-        v16_16 += rowV;
     }
 }
 
