@@ -218,8 +218,9 @@ template <class Form> class PixelLoops : public PixelOp {
                         const PixelBuffer& src, Color565 key) override {
         pixel_loops::MapRows(dst, dstRect, map, src, [this, key](Color565& d, Color565 s) {
             if constexpr (Form::Pure) {
-                const Color565 next = form(s, d); // a select, not a branch on random keys
-                d = s == key ? d : next;
+                // A mask select, not a branch: keyed pixels come at random.
+                const auto keep = static_cast<Color565>(-static_cast<int32_t>(s == key));
+                d = static_cast<Color565>((d & keep) | (form(s, d) & ~keep));
             } else if (s != key) {
                 d = form(s, d);
             }
