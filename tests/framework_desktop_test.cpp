@@ -77,9 +77,10 @@ TEST_F(DesktopTest, StylusIsPostedInPanelCoordinates) {
 
 TEST_F(DesktopTest, SoundsPlayOnTheDummyDeviceAndNeverFail) {
     // A tiny 8-bit mono WAVE: 4 samples at 11025 Hz.
-    const uint8_t wave[] = {'R', 'I', 'F', 'F', 40, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't',
-                            ' ', 16, 0, 0, 0, 1, 0, 1, 0, 0x11, 0x2B, 0, 0, 0x11, 0x2B, 0, 0,
-                            1, 0, 8, 0, 'd', 'a', 't', 'a', 4, 0, 0, 0, 128, 200, 128, 60};
+    const uint8_t wave[] = {'R',  'I',  'F', 'F', 40,   0,    0, 0, 'W', 'A', 'V', 'E',
+                            'f',  'm',  't', ' ', 16,   0,    0, 0, 1,   0,   1,   0,
+                            0x11, 0x2B, 0,   0,   0x11, 0x2B, 0, 0, 1,   0,   8,   0,
+                            'd',  'a',  't', 'a', 4,    0,    0, 0, 128, 200, 128, 60};
     const platform::ResourceEntry entries[] = {
         {278, platform::ResourceType("WAVE"), wave, sizeof wave}};
     const platform::Module module{entries};

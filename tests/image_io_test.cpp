@@ -96,7 +96,8 @@ class ImageFileTest : public ::testing::Test {
   protected:
     ImageFileTest() {
         root = std::filesystem::temp_directory_path() /
-               ("tessaly_image_io_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+               ("tessaly_image_io_" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "program");
         std::filesystem::create_directories(root / "home");
@@ -134,10 +135,19 @@ TEST_F(ImageFileTest, SavePictureBmpWritesTheFileByteForByte) {
         std::vector<uint8_t> file = ReadBytes(root / c.file);
         ASSERT_EQ(file.size(), c.size);
         uint32_t rowBytes = (c.width * 2 + 3) / 4 * 4;
-        const uint32_t header[][2] = {{2, static_cast<uint32_t>(c.size)}, {10, 66}, {14, 40},
-                                      {18, c.width}, {22, c.height}, {30, 3},
-                                      {34, rowBytes * c.height}, {38, 0}, {46, 0}, {50, 0},
-                                      {54, 0xF800}, {58, 0x07E0}, {62, 0x001F}};
+        const uint32_t header[][2] = {{2, static_cast<uint32_t>(c.size)},
+                                      {10, 66},
+                                      {14, 40},
+                                      {18, c.width},
+                                      {22, c.height},
+                                      {30, 3},
+                                      {34, rowBytes * c.height},
+                                      {38, 0},
+                                      {46, 0},
+                                      {50, 0},
+                                      {54, 0xF800},
+                                      {58, 0x07E0},
+                                      {62, 0x001F}};
         EXPECT_EQ(file[0], 'B');
         EXPECT_EQ(file[1], 'M');
         EXPECT_EQ(Le32(file, 6), 0u);
@@ -170,8 +180,8 @@ TEST_F(ImageFileTest, LoadImageFileReadsBackASavedPicture) {
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(Pixels(*loaded), Pixels(*picture));
 
-    ASSERT_TRUE(platform::WriteFileReplacing(root / "program" / "bad.jpg", Garbage.data(),
-                                             Garbage.size()));
+    ASSERT_TRUE(
+        platform::WriteFileReplacing(root / "program" / "bad.jpg", Garbage.data(), Garbage.size()));
     EXPECT_EQ(framework::LoadImageFile(u"bad.jpg"), nullptr);
     EXPECT_EQ(framework::LoadImageFile(u"missing.jpg"), nullptr);
 }

@@ -22,7 +22,9 @@ bool DemoGame::OnInit() {
     return true;
 }
 
-void DemoGame::OnShutdown() { speaker.close(); }
+void DemoGame::OnShutdown() {
+    speaker.close();
+}
 
 void DemoGame::OnFrame() {
     framework::Canvas* canvas = BeginFrame();

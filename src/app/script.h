@@ -9,7 +9,20 @@ namespace app {
 
 // One line of a runner script. Coordinates are logical 320x240 points.
 struct ScriptCommand {
-    enum class Kind { Frames, Tap, Down, Move, Up, Key, KeyUp, Deactivate, Activate, Close, Shot, Tick };
+    enum class Kind {
+        Frames,
+        Tap,
+        Down,
+        Move,
+        Up,
+        Key,
+        KeyUp,
+        Deactivate,
+        Activate,
+        Close,
+        Shot,
+        Tick
+    };
     Kind kind = Kind::Frames;
     int64_t a = 0;    // frames: count; tap/down/move/up: x; key/keyup: code; tick: ms
     int64_t b = 0;    // tap/down/move/up: y

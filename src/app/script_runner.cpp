@@ -1,5 +1,4 @@
 #include "app/runner.h"
-
 #include "framework/graphics/image_io.h"
 #include "platform/clock.h"
 #include "platform/headless/headless_backend.h"

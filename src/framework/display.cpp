@@ -33,8 +33,8 @@ std::unique_ptr<Display> Display::Create(platform::Window* window, DisplayParams
 
 Display::Display(platform::Window* target, const DisplayParams& inForce,
                  std::unique_ptr<platform::Presenter> panel, std::unique_ptr<PixelBuffer> pixels)
-    : window(target), params(inForce), presenter(std::move(panel)), backBuffer(std::move(pixels)),
-      updateArea{0, 0, inForce.width, inForce.height} {}
+    : window(target), params(inForce), presenter(std::move(panel)),
+      backBuffer(std::move(pixels)), updateArea{0, 0, inForce.width, inForce.height} {}
 
 Display::~Display() {
     if (window != nullptr && window->Hook() == this)
@@ -48,7 +48,9 @@ bool Display::BeginDraw() {
     return true;
 }
 
-PixelBuffer* Display::BackBuffer() const { return drawing ? backBuffer.get() : nullptr; }
+PixelBuffer* Display::BackBuffer() const {
+    return drawing ? backBuffer.get() : nullptr;
+}
 
 void Display::SetUpdateRect(const Rect* rect) {
     if (rect == nullptr) {

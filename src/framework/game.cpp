@@ -56,8 +56,7 @@ bool Game::Init() {
     suspended = 0;
     platform::Backend* backend = platform::CurrentBackend();
     if (backend != nullptr) {
-        platform::WindowParams params{title, 0, 0, backend->ScreenWidth(),
-                                      backend->ScreenHeight()};
+        platform::WindowParams params{title, 0, 0, backend->ScreenWidth(), backend->ScreenHeight()};
         window = backend->CreateWindow(params, *this);
     }
     if (window == nullptr)

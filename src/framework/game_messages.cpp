@@ -1,5 +1,4 @@
 #include "framework/game.h"
-
 #include "platform/backend.h"
 
 namespace framework {

@@ -7,11 +7,14 @@ Backend* current = nullptr;
 
 } // namespace
 
-void SetBackend(Backend* backend) { current = backend; }
-Backend* CurrentBackend() { return current; }
+void SetBackend(Backend* backend) {
+    current = backend;
+}
+Backend* CurrentBackend() {
+    return current;
+}
 
-std::unique_ptr<Window> Backend::CreateWindow(const WindowParams& params,
-                                              MessageHandler& handler) {
+std::unique_ptr<Window> Backend::CreateWindow(const WindowParams& params, MessageHandler& handler) {
     if (window != nullptr || !OnCreateWindow(params))
         return nullptr;
     auto made = std::make_unique<Window>(*this, nextWindowId++, handler);

@@ -7,7 +7,7 @@ namespace platform {
 // The window system's message codes, as the device numbers them.
 enum MessageCode : uint32_t {
     MsgDestroy = 2,
-    MsgActivate = 6,  // low word of wParam non-zero when the window becomes active
+    MsgActivate = 6, // low word of wParam non-zero when the window becomes active
     MsgPaint = 15,
     MsgClose = 16,
     MsgQuit = 18,     // posted to the queue, never dispatched; wParam is the exit code

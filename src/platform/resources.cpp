@@ -7,7 +7,9 @@ namespace platform {
 // Defined by the generated resource table of the build.
 extern const Module programResources;
 
-const Module* ProgramModule() { return &programResources; }
+const Module* ProgramModule() {
+    return &programResources;
+}
 
 namespace {
 

@@ -16,7 +16,9 @@ bool Sound::load(const Module* instance, int32_t resourceId) {
     return loaded != nullptr;
 }
 
-Speaker::~Speaker() { close(); }
+Speaker::~Speaker() {
+    close();
+}
 
 bool Speaker::open(int32_t rate, int32_t bits, bool stereo, int32_t, int32_t) {
     Backend* backend = CurrentBackend();

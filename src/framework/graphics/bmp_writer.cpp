@@ -1,5 +1,4 @@
 #include "framework/graphics/image_io.h"
-
 #include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/paths.h"

@@ -20,7 +20,9 @@ class MixSound final : public SoundData {
 
 } // namespace
 
-SdlAudio::~SdlAudio() { Close(); }
+SdlAudio::~SdlAudio() {
+    Close();
+}
 
 bool SdlAudio::Open(int32_t rate, int32_t bits, bool stereo) {
     if (open)

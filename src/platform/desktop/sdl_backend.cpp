@@ -148,9 +148,8 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
         HandleKey(event);
         break;
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT && event.button.x >= 0 &&
-            event.button.y >= 0 && event.button.x < logicalWidth &&
-            event.button.y < logicalHeight) {
+        if (event.button.button == SDL_BUTTON_LEFT && event.button.x >= 0 && event.button.y >= 0 &&
+            event.button.x < logicalWidth && event.button.y < logicalHeight) {
             penHeld = true;
             PostStylus(MsgStylusDown, event.button.x, event.button.y);
         }

@@ -7,7 +7,9 @@ namespace platform {
 SdlPresenter::SdlPresenter(SDL_Renderer* target, SDL_Texture* frameTexture)
     : renderer(target), texture(frameTexture) {}
 
-SdlPresenter::~SdlPresenter() { SDL_DestroyTexture(texture); }
+SdlPresenter::~SdlPresenter() {
+    SDL_DestroyTexture(texture);
+}
 
 void SdlPresenter::Present(const uint16_t* pixels, int32_t pitch, int32_t, int32_t,
                            const Area& area) {

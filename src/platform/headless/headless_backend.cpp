@@ -66,7 +66,9 @@ class MemoryPresenter final : public Presenter {
 HeadlessBackend::HeadlessBackend() = default;
 HeadlessBackend::~HeadlessBackend() = default;
 
-bool HeadlessBackend::OnCreateWindow(const WindowParams&) { return !failWindow; }
+bool HeadlessBackend::OnCreateWindow(const WindowParams&) {
+    return !failWindow;
+}
 
 std::unique_ptr<Presenter> HeadlessBackend::CreatePresenter(Window&, int32_t width,
                                                             int32_t height) {
