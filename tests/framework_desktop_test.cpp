@@ -8,10 +8,14 @@
 
 namespace {
 
-// ctest runs these with SDL's offscreen video and dummy audio drivers.
+// SDL's dummy video driver and (set by ctest) its dummy audio driver.
 class DesktopTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The dummy video driver: the offscreen one loads a GL driver that
+        // keeps memory to the end of the process, which the leak checker
+        // would blame on us.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             GTEST_SKIP() << "no video driver: " << SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
