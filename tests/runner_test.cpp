@@ -196,7 +196,9 @@ TEST_F(ProgramTest, RunsAScriptWithTraceAndShot) {
         Run("--script " + script.string() + " --trace --shots " + (root / "shots").string(), out),
         0)
         << Stderr();
-    EXPECT_EQ(out, "frame 1 state -1\nframe 2 state -1\nframe 3 state -1\nframe 4 state -1\n");
+    // The tap sounds the built-in click cue between frames 2 and 3.
+    EXPECT_EQ(out, "frame 1 state -1\nframe 2 state -1\nsound 278\nframe 3 state -1\nframe 4 "
+                   "state -1\n");
     std::vector<char> shot;
     ASSERT_TRUE(platform::ReadWholeFile(root / "shots" / "first.bmp", shot));
     EXPECT_EQ(shot.size(), 153666u);
