@@ -1,0 +1,190 @@
+#include "menus/player_table.h"
+
+#include "platform/files.h"
+#include "platform/paths.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace menus {
+namespace {
+
+PlayerTable table; // process-wide, set by loadSettings at start-up
+
+void putU8s(PlayerTableBytes& out, size_t at, const uint8_t* from, size_t n) {
+    std::memcpy(out.data() + at, from, n);
+}
+
+void getU8s(const PlayerTableBytes& in, size_t at, uint8_t* to, size_t n) {
+    std::memcpy(to, in.data() + at, n);
+}
+
+void putI32(PlayerTableBytes& out, size_t at, int32_t value) {
+    const auto v = static_cast<uint32_t>(value);
+    for (size_t i = 0; i < 4; ++i)
+        out[at + i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+int32_t getI32(const PlayerTableBytes& in, size_t at) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i)
+        v |= static_cast<uint32_t>(in[at + i]) << (8 * i);
+    return static_cast<int32_t>(v);
+}
+
+// Adds without the undefined wrap of signed overflow: a record that reaches
+// the limit stays there.
+int32_t addSaturating(int32_t a, int32_t b) {
+    const int64_t sum = int64_t{a} + int64_t{b};
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+void sanitiseName(PlayerRecord& record) {
+    int length = 0;
+    while (length < MaxNameLength && record.name[length] >= 'A' && record.name[length] <= 'Z')
+        ++length;
+    if (record.name[length] != '\0')
+        record.name[length] = '\0';
+    if (length == 0) {
+        record.totalWinnings = 0;
+        record.gamesPlayed = 0;
+    }
+}
+
+} // namespace
+
+void encodePlayerTable(const PlayerTable& t, PlayerTableBytes& out) {
+    out[offsets::soundOn] = t.soundOn;
+    putU8s(out, offsets::lifelineUsed, t.lifelineUsed, sizeof t.lifelineUsed);
+    putU8s(out, offsets::answerRemoved, t.answerRemoved, sizeof t.answerRemoved);
+    putI32(out, offsets::level, t.level);
+    out[offsets::currentPlayer] = t.currentPlayer;
+    putU8s(out, offsets::unused13, t.unused13, sizeof t.unused13);
+    for (int k = 0; k < PlayerSlots; ++k) {
+        const size_t at = offsets::players + offsets::recordSize * size_t(k);
+        const PlayerRecord& r = t.players[k];
+        std::memcpy(out.data() + at, r.name, NameSize);
+        putI32(out, at + NameSize, r.totalWinnings);
+        putI32(out, at + NameSize + 4, r.gamesPlayed);
+    }
+    putU8s(out, offsets::reserved, t.reserved, sizeof t.reserved);
+    putI32(out, offsets::bankedWinnings, t.bankedWinnings);
+    putI32(out, offsets::questionIndex, t.questionIndex);
+    putI32(out, offsets::chosenAnswer, t.chosenAnswer);
+}
+
+void decodePlayerTable(const PlayerTableBytes& in, PlayerTable& t) {
+    t.soundOn = in[offsets::soundOn];
+    getU8s(in, offsets::lifelineUsed, t.lifelineUsed, sizeof t.lifelineUsed);
+    getU8s(in, offsets::answerRemoved, t.answerRemoved, sizeof t.answerRemoved);
+    t.level = getI32(in, offsets::level);
+    t.currentPlayer = in[offsets::currentPlayer];
+    getU8s(in, offsets::unused13, t.unused13, sizeof t.unused13);
+    for (int k = 0; k < PlayerSlots; ++k) {
+        const size_t at = offsets::players + offsets::recordSize * size_t(k);
+        PlayerRecord& r = t.players[k];
+        std::memcpy(r.name, in.data() + at, NameSize);
+        r.totalWinnings = getI32(in, at + NameSize);
+        r.gamesPlayed = getI32(in, at + NameSize + 4);
+    }
+    getU8s(in, offsets::reserved, t.reserved, sizeof t.reserved);
+    t.bankedWinnings = getI32(in, offsets::bankedWinnings);
+    t.questionIndex = getI32(in, offsets::questionIndex);
+    t.chosenAnswer = getI32(in, offsets::chosenAnswer);
+}
+
+PlayerTable freshPlayerTable() {
+    PlayerTable t{};
+    t.soundOn = 1;
+    return t;
+}
+
+PlayerTable playerTableFromBytes(std::span<const uint8_t> bytes) {
+    PlayerTableBytes block{};
+    encodePlayerTable(freshPlayerTable(), block);
+    std::copy_n(bytes.begin(), std::min(bytes.size(), block.size()), block.begin());
+    PlayerTable t{};
+    decodePlayerTable(block, t);
+    sanitisePlayerTable(t);
+    return t;
+}
+
+void sanitisePlayerTable(PlayerTable& t) {
+    if (t.currentPlayer >= PlayerSlots)
+        t.currentPlayer = 0;
+    for (PlayerRecord& record : t.players)
+        sanitiseName(record);
+}
+
+PlayerTable loadPlayerTable(const std::filesystem::path& path) {
+    PlayerTableBytes bytes{};
+    size_t got = 0;
+    if (!platform::ReadFilePrefix(path, bytes.data(), bytes.size(), got))
+        return freshPlayerTable();
+    return playerTableFromBytes(std::span<const uint8_t>(bytes.data(), got));
+}
+
+bool savePlayerTable(const PlayerTable& t, const std::filesystem::path& path) {
+    PlayerTableBytes bytes{};
+    encodePlayerTable(t, bytes);
+    return platform::WriteFileReplacing(path, bytes.data(), bytes.size());
+}
+
+PlayerTable& playerTable() {
+    return table;
+}
+
+void loadSettings() {
+    std::filesystem::path path;
+    table = platform::ResolveDevicePath(settingsPath, path) ? loadPlayerTable(path)
+                                                            : freshPlayerTable();
+}
+
+bool saveSettings() {
+    std::filesystem::path path;
+    return platform::ResolveDevicePath(settingsPath, path) && savePlayerTable(table, path);
+}
+
+bool slotInUse(const PlayerTable& t, int slot) {
+    return slot >= 0 && slot < PlayerSlots && t.players[slot].name[0] != '\0';
+}
+
+int firstFreeSlot(const PlayerTable& t) {
+    for (int k = 0; k < PlayerSlots; ++k)
+        if (!slotInUse(t, k))
+            return k;
+    return -1;
+}
+
+bool createPlayer(PlayerTable& t) {
+    const int slot = firstFreeSlot(t);
+    if (slot < 0)
+        return false;
+    t.currentPlayer = static_cast<uint8_t>(slot);
+    // The name is typed letter by letter into the field: no letters of a
+    // deleted player may show through behind the first terminator.
+    std::memset(t.players[slot].name, 0, NameSize);
+    return true;
+}
+
+void deleteCurrentPlayer(PlayerTable& t) {
+    if (t.currentPlayer < PlayerSlots) {
+        PlayerRecord& r = t.players[t.currentPlayer];
+        r.name[0] = '\0';
+        r.totalWinnings = 0;
+        r.gamesPlayed = 0;
+    }
+    t.currentPlayer = 0;
+}
+
+void recordGame(PlayerTable& t, int32_t amount) {
+    if (t.currentPlayer >= PlayerSlots)
+        return;
+    PlayerRecord& r = t.players[t.currentPlayer];
+    r.totalWinnings = addSaturating(r.totalWinnings, amount);
+    r.gamesPlayed = addSaturating(r.gamesPlayed, 1);
+}
+
+} // namespace menus

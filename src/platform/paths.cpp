@@ -1,0 +1,108 @@
+#include "platform/paths.h"
+
+#include <SDL.h>
+#include <system_error>
+
+namespace platform {
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path programDir;
+fs::path homeDir;
+bool homeChecked = false;
+
+// Takes a folder path that SDL allocated, and frees it.
+fs::path TakeSdlPath(char* sdlPath) {
+    if (!sdlPath)
+        return {};
+    fs::path result(sdlPath);
+    SDL_free(sdlPath);
+    return result;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+bool IsSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
+// Splits off the next component after `pos` (skipping separators).
+std::string_view NextComponent(std::string_view path, size_t& pos) {
+    while (pos < path.size() && IsSeparator(path[pos]))
+        ++pos;
+    const size_t start = pos;
+    while (pos < path.size() && !IsSeparator(path[pos]))
+        ++pos;
+    return path.substr(start, pos - start);
+}
+
+bool SafeComponent(std::string_view name) {
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    return name.find(':') == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
+} // namespace
+
+void SetProgramDir(const fs::path& dir) {
+    programDir = dir;
+}
+
+void SetHomeDir(const fs::path& dir) {
+    homeDir = dir;
+    homeChecked = false;
+}
+
+const fs::path& ProgramDir() {
+    if (programDir.empty()) {
+        programDir = TakeSdlPath(SDL_GetBasePath());
+        if (programDir.empty())
+            programDir = ".";
+    }
+    return programDir;
+}
+
+const fs::path& HomeDir() {
+    if (homeDir.empty())
+        homeDir = TakeSdlPath(SDL_GetPrefPath("", "Tessaly"));
+    if (homeDir.empty())
+        homeDir = ".";
+    if (!homeChecked) {
+        std::error_code error;
+        fs::create_directories(homeDir, error);
+        homeChecked = true;
+    }
+    return homeDir;
+}
+
+bool ResolveDevicePath(std::string_view devicePath, fs::path& out) {
+    if (devicePath.empty() || !IsSeparator(devicePath[0]))
+        return false;
+    size_t pos = 0;
+    std::string_view first = NextComponent(devicePath, pos);
+    const bool inHome = EqualsIgnoringCase(first, "My Documents");
+    fs::path result = inHome ? HomeDir() : ProgramDir();
+    if (inHome)
+        first = NextComponent(devicePath, pos);
+    if (!SafeComponent(first))
+        return false;
+    for (std::string_view part = first; !part.empty(); part = NextComponent(devicePath, pos)) {
+        if (!SafeComponent(part))
+            return false;
+        result /= fs::path(part);
+    }
+    out = std::move(result);
+    return true;
+}
+
+} // namespace platform

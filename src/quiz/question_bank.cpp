@@ -1,0 +1,154 @@
+#include "quiz/question_bank.h"
+
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/random.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace quiz {
+namespace {
+
+QuestionBank bank; // static storage: zero-filled at program start, ~1.8 MB
+
+// The file's tokens, split at the white space of the C locale as "%s" does.
+// A NUL byte is an ordinary byte of a token (the stored text then ends there).
+class TokenReader {
+  public:
+    explicit TokenReader(std::string_view bytes) : text(bytes) {}
+
+    // False when the file has ended before another token.
+    bool next(std::string_view& token) {
+        while (pos < text.size() && isWhite(text[pos]))
+            ++pos;
+        if (pos == text.size())
+            return false;
+        const size_t start = pos;
+        while (pos < text.size() && !isWhite(text[pos]))
+            ++pos;
+        token = text.substr(start, pos - start);
+        return true;
+    }
+
+  private:
+    static bool isWhite(char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    }
+
+    std::string_view text;
+    size_t pos = 0;
+};
+
+// Copies a token into its fixed slot; an over-long token is cut so that the
+// terminating zero still fits.
+void copyToken(std::string_view token, char* slot, size_t slotSize) {
+    const size_t n = std::min(token.size(), slotSize - 1);
+    std::memcpy(slot, token.data(), n);
+    slot[n] = '\0';
+}
+
+// The right answer's number: the whole token must be a decimal 1 to 4
+// (leading zeros and a '+' allowed, as "%d" reads them). 0 otherwise.
+int parseRightAnswer(std::string_view token) {
+    size_t i = (!token.empty() && token[0] == '+') ? 1 : 0;
+    if (i == token.size())
+        return 0;
+    int value = 0;
+    for (; i < token.size(); ++i) {
+        const char c = token[i];
+        if (c < '0' || c > '9')
+            return 0;
+        value = std::min(value * 10 + (c - '0'), 100); // stays small, never overflows
+    }
+    return (value >= 1 && value <= AnswerCount) ? value : 0;
+}
+
+} // namespace
+
+void QuestionBank::loadFromBytes(std::string_view bytes) {
+    for (QuestionLevel& l : levels)
+        l.questionCount = 0;
+    TokenReader reader(bytes);
+    int level = 0;
+    std::string_view token;
+    while (reader.next(token)) {
+        if (token[0] == '[') {
+            level = std::min(level + 1, LevelCount); // every level past 15 is skipped alike
+            if (!reader.next(token))
+                break;
+        }
+        std::string_view question = token, answers[AnswerCount], number;
+        bool complete = true;
+        for (std::string_view& answer : answers)
+            complete = complete && reader.next(answer);
+        complete = complete && reader.next(number);
+        if (!complete)
+            break; // a trailing partial question is dropped
+        const int right = parseRightAnswer(number);
+        // A level beyond 15, a full level or a bad right answer: the question is skipped.
+        if (level >= LevelCount || right == 0 || levels[level].questionCount >= MaxQuestions)
+            continue;
+        QuestionLevel& l = levels[level];
+        const int i = l.questionCount;
+        copyToken(question, l.questionText[i], QuestionTextSize);
+        for (int a = 0; a < AnswerCount; ++a)
+            copyToken(answers[a], l.answerText[i][a], AnswerTextSize);
+        l.rightAnswer[i] = right;
+        l.questionCount = i + 1;
+    }
+}
+
+bool QuestionBank::loadFromFile(const std::filesystem::path& path) {
+    std::vector<char> bytes;
+    const bool read = platform::ReadWholeFile(path, bytes);
+    loadFromBytes(std::string_view(bytes.data(), bytes.size()));
+    return read;
+}
+
+int QuestionBank::pickQuestion(int level) const {
+    platform::SeedRandom(platform::TickCount());
+    const int r = platform::Random();
+    if (level < FirstLevel || level > LastLevel || levels[level].questionCount <= 0)
+        return 0;
+    return r % levels[level].questionCount;
+}
+
+int QuestionBank::levelTotal(int first, int last) const {
+    int total = 0;
+    for (int l = std::max(first, 0); l <= std::min(last, LevelCount - 1); ++l)
+        total += levels[l].questionCount;
+    return total;
+}
+
+int QuestionBank::firstEmptyLevel() const {
+    for (int l = FirstLevel; l <= LastLevel; ++l)
+        if (levels[l].questionCount <= 0)
+            return l;
+    return 0;
+}
+
+bool QuestionBank::hasQuestion(int level, int index) const {
+    return level >= FirstLevel && level <= LastLevel && index >= 0 &&
+           index < levels[level].questionCount;
+}
+
+QuestionBank& questionBank() {
+    return bank;
+}
+
+void loadQuestionFile() {
+    (void)bank.loadFromFile(platform::ProgramDir() / "question.txt");
+}
+
+int pickQuestion(int level) {
+    return bank.pickQuestion(level);
+}
+
+int levelTotal(int first, int last) {
+    return bank.levelTotal(first, last);
+}
+
+} // namespace quiz
