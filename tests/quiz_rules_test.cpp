@@ -1,3 +1,4 @@
+#include "platform/random.h"
 #include "quiz/lifeline_rules.h"
 #include "quiz/prize_ladder.h"
 
@@ -14,13 +15,10 @@ struct Sequence {
     int operator()() { return values.at(next++); }
 };
 
-// A small seeded generator for the tests that sweep many seeds.
+// The process's generator, seeded as the lifelines seed it.
 struct Lcg {
-    uint32_t state;
-    int operator()() {
-        state = state * 1103515245u + 12345u;
-        return static_cast<int>((state >> 16) & 0x7FFF);
-    }
+    explicit Lcg(uint32_t seed) { platform::SeedRandom(seed); }
+    int operator()() const { return platform::Random(); }
 };
 
 } // namespace
