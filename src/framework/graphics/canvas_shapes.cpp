@@ -1,0 +1,198 @@
+// Canvas: segments, frames, polylines, polygons and circles.
+
+#include "framework/graphics/canvas.h"
+
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+namespace framework {
+namespace {
+
+int32_t Mul32(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+int32_t Add32(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+int32_t Sub32(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+// Truncating division; the one quotient that does not fit wraps like the product.
+int32_t Div32(int32_t a, int32_t b) {
+    return b == -1 ? Sub32(0, a) : a / b;
+}
+
+enum OutCode : int { Left = 1, Right = 2, Above = 4, Below = 8 };
+
+// Position code against the inclusive box clip.left .. clip.right - 1,
+// clip.top .. clip.bottom - 1.
+int Code(const Rect& clip, int32_t x, int32_t y) {
+    int code = 0;
+    if (x < clip.left)
+        code = Left;
+    else if (x >= clip.right)
+        code = Right;
+    if (y < clip.top)
+        code |= Above;
+    else if (y >= clip.bottom)
+        code |= Below;
+    return code;
+}
+
+// Where the segment (x1, y1)-(x2, y2) crosses the side that code's first set bit names.
+Point Crossing(const Rect& clip, int code, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    if (code & Left)
+        return {clip.left, Add32(y1, Div32(Mul32(y2 - y1, clip.left - x1), x2 - x1))};
+    if (code & Right) {
+        const int32_t x = clip.right - 1;
+        return {x, Add32(y1, Div32(Mul32(y2 - y1, x - x1), x2 - x1))};
+    }
+    if (code & Above)
+        return {Add32(x1, Div32(Mul32(x2 - x1, clip.top - y1), y2 - y1)), clip.top};
+    const int32_t y = clip.bottom - 1;
+    return {Add32(x1, Div32(Mul32(x2 - x1, y - y1), y2 - y1)), y};
+}
+
+// Cuts the segment to the clip; false when nothing of it is inside. A clean
+// cut takes at most four crossings; a segment so long that its 32-bit products
+// wrap may never settle, and is then dropped rather than drawn outside.
+bool ClipSegment(const Rect& clip, Point& a, Point& b) {
+    int codeA = Code(clip, a.x, a.y);
+    int codeB = Code(clip, b.x, b.y);
+    for (int round = 0; round < 8; ++round) {
+        if ((codeA | codeB) == 0)
+            return true;
+        if (codeA & codeB)
+            return false;
+        const int code = codeA ? codeA : codeB;
+        const Point p = Crossing(clip, code, a.x, a.y, b.x, b.y);
+        if (code == codeA) {
+            a = p;
+            codeA = Code(clip, a.x, a.y);
+        } else {
+            b = p;
+            codeB = Code(clip, b.x, b.y);
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void Canvas::Segment(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Color565 colour) {
+    // Straight segments cover |delta| pixels, from the smaller end up to the larger.
+    if (x1 == x2) {
+        VSpan(x1, y1 < y2 ? y1 : y2, y1 < y2 ? Sub32(y2, y1) : Sub32(y1, y2), colour);
+        return;
+    }
+    if (y1 == y2) {
+        HSpan(x1 < x2 ? x1 : x2, y1, x1 < x2 ? Sub32(x2, x1) : Sub32(x1, x2), colour);
+        return;
+    }
+    PixelBuffer* dst = ClippedDst();
+    if (!dst)
+        return;
+    Point a{x1, y1};
+    Point b{x2, y2};
+    if (ClipSegment(clip, a, b))
+        op->Segment(*dst, a, b, colour);
+}
+
+void Canvas::Frame(int32_t left, int32_t top, int32_t right, int32_t bottom, Color565 colour) {
+    HSpan(left, top, right - left, colour);
+    VSpan(left, top + 1, bottom - top - 2, colour);
+    VSpan(right - 1, top + 1, bottom - top - 2, colour);
+    HSpan(left, bottom - 1, right - left, colour);
+}
+
+void Canvas::Frame(const Rect& rect, Color565 colour) {
+    Frame(rect.left, rect.top, rect.right, rect.bottom, colour);
+}
+
+void Canvas::Polyline(const Point* points, int32_t count, Color565 colour) {
+    if (!points || count < 1)
+        return;
+    for (int32_t k = 0; k + 1 < count; ++k)
+        Segment(points[k].x, points[k].y, points[k + 1].x, points[k + 1].y, colour);
+    Segment(points[0].x, points[0].y, points[count - 1].x, points[count - 1].y, colour);
+}
+
+void Canvas::SolidPolygon(const Point* points, int32_t count, Color565 colour) {
+    if (!points || count < 1)
+        return;
+    if (count == 1) {
+        HSpan(points[0].x, points[0].y, 1, colour);
+        return;
+    }
+    if (count == 2) {
+        Segment(points[0].x, points[0].y, points[1].x, points[1].y, colour);
+        return;
+    }
+    PixelBuffer* dst = Dst();
+    if (!dst)
+        return;
+    constexpr int32_t NoCrossing = -16000;
+    const auto rows = static_cast<int32_t>(dst->height);
+    // The only allocation of a drawing call: two crossings per target row.
+    std::unique_ptr<int32_t[]> crossings(new (std::nothrow) int32_t[2 * static_cast<size_t>(rows)]);
+    if (!crossings)
+        return;
+    int32_t* first = crossings.get();
+    int32_t* second = first + rows;
+    for (int32_t i = 0; i < 2 * rows; ++i)
+        first[i] = NoCrossing;
+    int32_t minRow = rows;
+    int32_t maxRow = 0;
+    for (int32_t k = 0; k < count; ++k) {
+        const Point& p = points[k];
+        const Point& q = points[k + 1 < count ? k + 1 : 0];
+        if (p.y == q.y)
+            continue;
+        const Point& top = p.y < q.y ? p : q;
+        const Point& low = p.y < q.y ? q : p;
+        if (top.y < minRow)
+            minRow = top.y;
+        if (low.y > maxRow)
+            maxRow = low.y;
+        // 24.8 fixed point, truncating; the shift back is arithmetic.
+        const int32_t step = Div32(Mul32(Sub32(low.x, top.x), 256), Sub32(low.y, top.y));
+        int32_t x24_8 = Add32(Mul32(top.x, 256), step);
+        for (int64_t i = int64_t{top.y} + 1; i <= low.y; ++i) {
+            if (i >= 0 && i < rows) {
+                int32_t& slot = first[i] == NoCrossing ? first[i] : second[i];
+                slot = x24_8 >> 8;
+            }
+            x24_8 = Add32(x24_8, step);
+        }
+    }
+    if (minRow < 0)
+        minRow = 0;
+    if (maxRow > rows)
+        maxRow = rows;
+    for (int32_t i = minRow; i < maxRow; ++i) {
+        if (first[i] == NoCrossing)
+            continue;
+        if (second[i] == NoCrossing)
+            second[i] = first[i];
+        Segment(first[i], i, second[i], i, colour);
+    }
+}
+
+void Canvas::Circle(int32_t cx, int32_t cy, int32_t radius, Color565 colour) {
+    // An empty clip draws nothing: the untested outline could leave the target.
+    PixelBuffer* dst = ClippedDst();
+    if (!dst)
+        return;
+    const int64_t x = cx;
+    const int64_t y = cy;
+    const int64_t r = radius;
+    if (x + r < clip.left || y + r < clip.top || x - r >= clip.right || y - r >= clip.bottom)
+        return;
+    if (x - r >= clip.left && x + r < clip.right && y - r >= clip.top && y + r < clip.bottom)
+        op->Circle(*dst, {cx, cy}, radius, colour);
+    else
+        op->CircleClipped(*dst, {cx, cy}, radius, colour, clip);
+}
+
+} // namespace framework

@@ -1,0 +1,272 @@
+#pragma once
+
+// The pixel loops that the three kinds of PixelOp share. Each kind differs
+// only in its pixel form (how a written pixel is made from the source or
+// colour and the destination); the form is a small value inlined into the
+// loops, so there is one virtual call per operation and none per pixel.
+
+#include "framework/graphics/pixel_op.h"
+
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+
+namespace framework {
+
+// Pure forms may be evaluated for a pixel that then keeps its old value, which
+// lets keyed loops select without a branch; the filter is called only for
+// pixels actually written.
+struct OpaqueForm {
+    static constexpr bool Pure = true;
+    Color565 operator()(Color565 s, Color565 /*d*/) const { return s; }
+};
+
+struct BlendForm {
+    static constexpr bool Pure = true;
+    int32_t opacity = 0; // 0..251
+    Color565 operator()(Color565 s, Color565 d) const { return blendPixel(s, d, opacity); }
+};
+
+struct FilterForm {
+    static constexpr bool Pure = false;
+    PixelFilter* filter = nullptr; // not owned
+    Color565 operator()(Color565 s, Color565 d) const { return filter->Combine(s, d); }
+};
+
+namespace pixel_loops {
+
+// Debug check that the primitives' callers kept their promise.
+[[nodiscard]] inline bool Inside(const PixelBuffer& b, const Rect& r) {
+    return r.left >= 0 && r.top >= 0 && r.right <= static_cast<int64_t>(b.width) &&
+           r.bottom <= static_cast<int64_t>(b.height) && !r.IsEmpty();
+}
+
+// Calls visit(x, y) for the outline's points in their order; coinciding points
+// come once per occurrence.
+template <class Visit> void CirclePoints(Point c, int32_t radius, Visit&& visit) {
+    int64_t x = 0;
+    int64_t y = radius;
+    int64_t e = 3 - 2 * static_cast<int64_t>(radius);
+    auto at = [&](int64_t px, int64_t py) {
+        visit(static_cast<int32_t>(px), static_cast<int32_t>(py));
+    };
+    while (x < y) {
+        at(c.x - x, c.y - y);
+        at(c.x + x, c.y - y);
+        at(c.x - x, c.y + y);
+        at(c.x + x, c.y + y);
+        at(c.x - y, c.y - x);
+        at(c.x + y, c.y - x);
+        at(c.x - y, c.y + x);
+        at(c.x + y, c.y + x);
+        if (e < 0) {
+            e += 4 * x + 6;
+        } else {
+            e += 4 * (x - y) + 10;
+            --y;
+        }
+        ++x;
+    }
+    if (x == y) {
+        at(c.x - x, c.y - y);
+        at(c.x + x, c.y - y);
+        at(c.x - x, c.y + y);
+        at(c.x + x, c.y + y);
+    }
+}
+
+// Walks the destination rectangle in 16.16 source positions, stepping by
+// additions only, and calls visit(destination pixel, source pixel) for each
+// sample that falls inside the source. All arithmetic wraps at 32 bits.
+template <class Visit>
+void MapRows(PixelBuffer& dst, const Rect& r, const MapMatrix& m, const PixelBuffer& src,
+             Visit&& visit) {
+    assert(Inside(dst, r));
+    auto u32 = [](int32_t v) { return static_cast<uint32_t>(v); };
+    const uint32_t stepU = u32(m.m0) * 64u; // per pixel along a row
+    const uint32_t stepV = u32(m.m1) * 64u;
+    const uint32_t rowU = u32(m.m2) * 64u; // per row
+    const uint32_t rowV = u32(m.m3) * 64u;
+    const uint32_t x0 = u32(r.left) * 64u + 32u; // first pixel centre, 1/64 pixel
+    const uint32_t y0 = u32(r.top) * 64u + 32u;
+    uint32_t u16_16 = u32(m.m0) * x0 + u32(m.m2) * y0 + u32(m.tx);
+    uint32_t v16_16 = u32(m.m1) * x0 + u32(m.m3) * y0 + u32(m.ty);
+    const int32_t width = r.Width();
+    const auto* srcBase = reinterpret_cast<const uint8_t*>(src.pixels);
+    const ptrdiff_t srcPitch = src.pitch;
+    for (int32_t y = r.top; y < r.bottom; ++y) {
+        Color565* d = dst.At(r.left, y);
+        uint32_t u = u16_16;
+        uint32_t v = v16_16;
+        for (int32_t k = 0; k < width; ++k) {
+            const uint32_t col = u >> 16;
+            const uint32_t row = v >> 16;
+            if (col < src.width && row < src.height) {
+                const auto* line = reinterpret_cast<const Color565*>(srcBase + row * srcPitch);
+                visit(d[k], line[col]);
+            }
+            u += stepU;
+            v += stepV;
+        }
+        u16_16 += rowU;
+        v16_16 += rowV;
+    }
+}
+
+// The masked put's loop; weight(k) turns the mask's 0..31 into the alpha used.
+template <class Weight>
+void MaskRows(PixelBuffer& dst, Point at, const PixelBuffer& src, const PixelBuffer& mask,
+              const Rect& srcRect, Weight&& weight) {
+    const int32_t w = srcRect.Width();
+    for (int32_t r = 0; r < srcRect.Height(); ++r) {
+        Color565* d = dst.At(at.x, at.y + r);
+        const Color565* s = src.At(srcRect.left, srcRect.top + r);
+        const Color565* m = mask.At(srcRect.left, srcRect.top + r);
+        for (int32_t k = 0; k < w; ++k) {
+            const uint32_t alpha = weight(maskWeight(m[k]));
+            if (alpha != 0)
+                d[k] = maskBlend(s[k], d[k], alpha);
+        }
+    }
+}
+
+} // namespace pixel_loops
+
+template <class Form> class PixelLoops : public PixelOp {
+  public:
+    void Put(PixelBuffer& dst, Point at, const PixelBuffer& src, const Rect& srcRect) override {
+        assert(Inside(src, srcRect));
+        const int32_t w = srcRect.Width();
+        for (int32_t r = 0; r < srcRect.Height(); ++r) {
+            Color565* d = dst.At(at.x, at.y + r);
+            const Color565* s = src.At(srcRect.left, srcRect.top + r);
+            for (int32_t k = 0; k < w; ++k)
+                d[k] = form(s[k], d[k]);
+        }
+    }
+
+    void PutKeyed(PixelBuffer& dst, Point at, const PixelBuffer& src, const Rect& srcRect,
+                  Color565 key) override {
+        assert(Inside(src, srcRect));
+        const int32_t w = srcRect.Width();
+        for (int32_t r = 0; r < srcRect.Height(); ++r) {
+            Color565* d = dst.At(at.x, at.y + r);
+            const Color565* s = src.At(srcRect.left, srcRect.top + r);
+            for (int32_t k = 0; k < w; ++k) {
+                if constexpr (Form::Pure) {
+                    const Color565 old = d[k]; // select without a branch: vectorises
+                    const Color565 next = form(s[k], old);
+                    d[k] = s[k] == key ? old : next;
+                } else if (s[k] != key) {
+                    d[k] = form(s[k], d[k]);
+                }
+            }
+        }
+    }
+
+    void PutMapped(PixelBuffer& dst, const Rect& dstRect, const MapMatrix& map,
+                   const PixelBuffer& src) override {
+        pixel_loops::MapRows(dst, dstRect, map, src,
+                             [this](Color565& d, Color565 s) { d = form(s, d); });
+    }
+
+    void PutMappedKeyed(PixelBuffer& dst, const Rect& dstRect, const MapMatrix& map,
+                        const PixelBuffer& src, Color565 key) override {
+        pixel_loops::MapRows(dst, dstRect, map, src, [this, key](Color565& d, Color565 s) {
+            if (s != key)
+                d = form(s, d);
+        });
+    }
+
+    void CircleClipped(PixelBuffer& dst, Point centre, int32_t radius, Color565 colour,
+                       const Rect& clip) override {
+        pixel_loops::CirclePoints(centre, radius, [&](int32_t x, int32_t y) {
+            if (x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom)
+                Write(dst.At(x, y), colour);
+        });
+    }
+
+    void Circle(PixelBuffer& dst, Point centre, int32_t radius, Color565 colour) override {
+        pixel_loops::CirclePoints(centre, radius,
+                                  [&](int32_t x, int32_t y) { Write(dst.At(x, y), colour); });
+    }
+
+    void Fill(PixelBuffer& dst, Color565 colour) override {
+        for (uint32_t y = 0; y < dst.height; ++y)
+            Run(dst.At(0, static_cast<int32_t>(y)), static_cast<int32_t>(dst.width), colour);
+    }
+
+    void Box(PixelBuffer& dst, const Rect& rect, Color565 colour) override {
+        assert(Inside(dst, rect));
+        for (int32_t y = rect.top; y < rect.bottom; ++y)
+            Run(dst.At(rect.left, y), rect.Width(), colour);
+    }
+
+    void HSpan(PixelBuffer& dst, Point start, int32_t length, Color565 colour) override {
+        assert(Inside(dst, {start.x, start.y, start.x + length, start.y + 1}));
+        Run(dst.At(start.x, start.y), length, colour);
+    }
+
+    void VSpan(PixelBuffer& dst, Point start, int32_t length, Color565 colour) override {
+        assert(Inside(dst, {start.x, start.y, start.x + 1, start.y + length}));
+        Color565* p = dst.At(start.x, start.y);
+        const ptrdiff_t row = dst.pitch / 2;
+        for (int32_t k = 0; k < length; ++k, p += row)
+            Write(p, colour);
+    }
+
+    void Segment(PixelBuffer& dst, Point p1, Point p2, Color565 colour) override;
+
+    void Plot(PixelBuffer& dst, Point at, Color565 colour) override {
+        Write(dst.At(at.x, at.y), colour);
+    }
+
+  protected:
+    void Write(Color565* p, Color565 colour) const { *p = form(colour, *p); }
+    void Run(Color565* d, int32_t length, Color565 colour) const {
+        for (int32_t k = 0; k < length; ++k)
+            d[k] = form(colour, d[k]);
+    }
+    static bool Inside(const PixelBuffer& b, const Rect& r) { return pixel_loops::Inside(b, r); }
+
+    Form form;
+};
+
+// Drawn from both ends at once: cursor A from p1, cursor B from p2, each pixel
+// written exactly once, max(|dx|, |dy|) + 1 in all.
+template <class Form>
+void PixelLoops<Form>::Segment(PixelBuffer& dst, Point p1, Point p2, Color565 colour) {
+    const int32_t dx = p2.x - p1.x;
+    const int32_t dy = p2.y - p1.y;
+    const int32_t ax = dx < 0 ? -dx : dx;
+    const int32_t ay = dy < 0 ? -dy : dy;
+    const ptrdiff_t sx = dx < 0 ? -1 : 1;
+    const ptrdiff_t row = dy < 0 ? -(dst.pitch / 2) : dst.pitch / 2;
+    const ptrdiff_t diagonal = row + sx;
+    // Along the longer axis the cursors move by major, sideways by the diagonal.
+    const bool steep = ax < ay;
+    const int32_t major = steep ? ay : ax;
+    const int32_t minor = steep ? ax : ay;
+    const ptrdiff_t straight = steep ? row : sx;
+    Color565* a = dst.At(p1.x, p1.y);
+    Color565* b = dst.At(p2.x, p2.y);
+    int32_t e = -major;
+    for (int32_t i = major >> 1; i > 0; --i) {
+        e += 2 * minor;
+        Write(a, colour);
+        Write(b, colour);
+        if (e > 0) {
+            a += diagonal;
+            b -= diagonal;
+            e -= 2 * major;
+        } else {
+            a += straight;
+            b -= straight;
+        }
+    }
+    Write(a, colour);
+    if (major & 1)
+        Write(b, colour);
+}
+
+} // namespace framework

@@ -1,0 +1,227 @@
+#include "platform/desktop/sdl_backend.h"
+
+#include "platform/desktop/sdl_presenter.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cstdio>
+
+namespace platform {
+namespace {
+
+// The device's code for a desktop key, 0 for none. The arrows are posted as
+// the panel's own keys: the game turns them back for its landscape view
+// (orientation 1), so the desktop's Up arrives as up.
+uint32_t DeviceKeyCode(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_UP:
+        return 37;
+    case SDLK_DOWN:
+        return 39;
+    case SDLK_LEFT:
+        return 40;
+    case SDLK_RIGHT:
+        return 38;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return 13;
+    case SDLK_SPACE:
+        return 32;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+        return 17;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+        return 16;
+    case SDLK_ESCAPE:
+        return 27;
+    case SDLK_BACKSPACE:
+        return 8;
+    case SDLK_TAB:
+        return 9;
+    default:
+        break;
+    }
+    if (key >= SDLK_a && key <= SDLK_z)
+        return static_cast<uint32_t>('A' + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9)
+        return static_cast<uint32_t>(key);
+    return 0;
+}
+
+} // namespace
+
+SdlBackend::SdlBackend(const DesktopOptions& desktopOptions) : options(desktopOptions) {
+    options.scale = std::max(1, options.scale);
+}
+
+SdlBackend::~SdlBackend() {
+    OnDestroyWindow();
+    audio.Close();
+    if (videoUp)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlBackend::OnCreateWindow(const WindowParams& params) {
+    if (!videoUp) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            return false;
+        videoUp = true;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    sdlWindow = SDL_CreateWindow(ToUtf8(params.title).c_str(), SDL_WINDOWPOS_CENTERED,
+                                 SDL_WINDOWPOS_CENTERED, logicalWidth * options.scale,
+                                 logicalHeight * options.scale, flags);
+    if (sdlWindow == nullptr)
+        return false;
+    SDL_SetWindowMinimumSize(sdlWindow, logicalWidth, logicalHeight);
+    renderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer == nullptr)
+        renderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer == nullptr) {
+        OnDestroyWindow();
+        return false;
+    }
+    return true;
+}
+
+void SdlBackend::OnDestroyWindow() {
+    if (renderer != nullptr)
+        SDL_DestroyRenderer(renderer);
+    if (sdlWindow != nullptr)
+        SDL_DestroyWindow(sdlWindow);
+    renderer = nullptr;
+    sdlWindow = nullptr;
+    penHeld = false;
+}
+
+std::unique_ptr<Presenter> SdlBackend::CreatePresenter(Window&, int32_t width, int32_t height) {
+    if (renderer == nullptr)
+        return nullptr;
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565,
+                                             SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (texture == nullptr)
+        return nullptr;
+    // The renderer scales the frame by whole factors and letterboxes it; it
+    // also turns mouse positions into frame positions.
+    logicalWidth = width;
+    logicalHeight = height;
+    SDL_RenderSetLogicalSize(renderer, width, height);
+    SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
+    return std::make_unique<SdlPresenter>(renderer, texture);
+}
+
+void SdlBackend::ShowMessageBox(const char16_t* text, const char16_t* caption) {
+    std::string message = ToUtf8(text);
+    std::string title = ToUtf8(caption);
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());
+    std::fflush(stderr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
+void SdlBackend::MinimiseWindow(Window&) {
+    if (sdlWindow != nullptr)
+        SDL_MinimizeWindow(sdlWindow);
+}
+
+void SdlBackend::PumpEvents() {
+    if (!videoUp)
+        return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0)
+        HandleEvent(event);
+}
+
+void SdlBackend::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        PostMessage(MsgClose, 0, 0);
+        break;
+    case SDL_WINDOWEVENT:
+        HandleWindowEvent(event);
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        HandleKey(event);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT && event.button.x >= 0 &&
+            event.button.y >= 0 && event.button.x < logicalWidth &&
+            event.button.y < logicalHeight) {
+            penHeld = true;
+            PostStylus(MsgStylusDown, event.button.x, event.button.y);
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (penHeld)
+            PostStylus(MsgStylusMove, event.motion.x, event.motion.y);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT && penHeld) {
+            penHeld = false;
+            PostStylus(MsgStylusUp, event.button.x, event.button.y);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlBackend::HandleWindowEvent(const SDL_Event& event) {
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+        PostMessage(MsgClose, 0, 0);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        PostMessage(MsgActivate, 1, 0);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+        PostMessage(MsgActivate, 0, 0);
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        PostMessage(MsgPaint, 0, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlBackend::HandleKey(const SDL_Event& event) {
+    SDL_Keycode key = event.key.keysym.sym;
+    bool down = event.type == SDL_KEYDOWN;
+    bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+    // F11 and Alt+Enter belong to the window, not to the game.
+    if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+        if (down && event.key.repeat == 0)
+            ToggleFullscreen();
+        return;
+    }
+    uint32_t code = DeviceKeyCode(key);
+    if (code == 0)
+        return;
+    if (down)
+        PostMessage(MsgKeyDown, code, event.key.repeat != 0 ? KeyRepeatBit | 1u : 1u);
+    else
+        PostMessage(MsgKeyUp, code, 0xC0000001u);
+}
+
+void SdlBackend::PostStylus(uint32_t code, int32_t x, int32_t y) {
+    // A point (lx, ly) of the landscape picture is (ly, 319 - lx) on the panel.
+    int32_t lx = std::clamp(x, 0, logicalWidth - 1);
+    int32_t ly = std::clamp(y, 0, logicalHeight - 1);
+    PostMessage(code, 0, PackPoint(static_cast<uint32_t>(ly), static_cast<uint32_t>(319 - lx)));
+}
+
+void SdlBackend::ToggleFullscreen() {
+    if (sdlWindow == nullptr)
+        return;
+    bool full = (SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(sdlWindow, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+} // namespace platform
