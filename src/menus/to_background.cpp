@@ -6,7 +6,7 @@ namespace menus {
 
 void sendToBackground(QuizGame& game) {
     game.speaker.stopMusics();
-    game.Minimise();
+    game.ShowDesktop(); // the window is minimised
 }
 
 } // namespace menus
