@@ -6,10 +6,10 @@ namespace fixture {
 
 std::unique_ptr<Picture> MakePicture(int32_t width, int32_t height,
                                      const std::function<uint16_t(int32_t, int32_t)>& color) {
-    auto picture = std::make_unique<Picture>(width, height);
+    auto picture = std::make_unique<Picture>(static_cast<uint32_t>(width), static_cast<uint32_t>(height));
     PixelAccess access;
     picture->BeginAccess(access);
-    auto* base = reinterpret_cast<uint8_t*>(access.address);
+    auto* base = reinterpret_cast<uint8_t*>(access.pixel);
     for (int32_t y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<uint16_t*>(base + y * access.pitch);
         for (int32_t x = 0; x < width; ++x) {
@@ -23,7 +23,7 @@ std::unique_ptr<Picture> MakePicture(int32_t width, int32_t height,
 uint16_t PixelOf(Picture& picture, int32_t x, int32_t y) {
     PixelAccess access;
     picture.BeginAccess(access, Point{x, y});
-    const uint16_t value = *reinterpret_cast<const uint16_t*>(access.address);
+    const uint16_t value = *access.pixel;
     picture.EndAccess();
     return value;
 }

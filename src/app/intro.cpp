@@ -30,8 +30,8 @@ void QuizGame::drawBackdrop(Canvas& canvas) {
 void QuizGame::introFrame(Canvas& canvas, int stage) {
     drawBackdrop(canvas);
     if (stage == 0) {
-        canvas.Put(239, 6, *picSheet, &Badge);
-        canvas.Put(0, 186, *picSheet, &Banner);
+        canvas.Put(239, 6, *picSheet, Badge);
+        canvas.Put(0, 186, *picSheet, Banner);
         if (backdropAngle > 1.0f) {
             appState = AppState::IntroFade;
         }
@@ -39,9 +39,9 @@ void QuizGame::introFrame(Canvas& canvas, int stage) {
     }
     animCounter -= 10;
     canvas.SetOpacity(animCounter);
-    canvas.Put(239, 6, *picSheet, &Badge);
+    canvas.Put(239, 6, *picSheet, Badge);
     const int32_t c = (255 - animCounter) / 14;
-    canvas.PutScaled(Rect{0, 186 + c, 320, 221 - c}, *picSheet, &Banner);
+    canvas.PutScaled(Rect{0, 186 + c, 320, 221 - c}, *picSheet, Banner);
     if (animCounter <= 5) {
         appState = AppState::MenuFadeIn;
     }

@@ -1,6 +1,11 @@
-#include <cstdio>
+#include "app/demo_game.h"
+#include "app/runner.h"
 
-int main() {
-    std::puts("Tessaly");
-    return 0;
-}
+namespace {
+
+// The program's one game object.
+std::unique_ptr<framework::Game> MakeGame() { return std::make_unique<app::DemoGame>(); }
+
+} // namespace
+
+int main(int argc, char** argv) { return app::RunProgram(argc, argv, &MakeGame); }

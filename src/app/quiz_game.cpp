@@ -63,8 +63,8 @@ void QuizGame::loadPictures() {
 }
 
 std::unique_ptr<Picture> QuizGame::loadPicture(int32_t id, int32_t width, int32_t height) {
-    std::unique_ptr<Picture> picture = LoadImageResource(id, "GIF", nullptr);
-    if (picture == nullptr || !picture->HasBuffer()) {
+    std::unique_ptr<Picture> picture = framework::LoadImageResource(id, "GIF", nullptr);
+    if (picture == nullptr || picture->Buffer() == nullptr) {
         // A broken build: go on with a black picture of the expected size
         // rather than fail on the first frame.
         picture = blankPicture(width, height);
@@ -74,7 +74,7 @@ std::unique_ptr<Picture> QuizGame::loadPicture(int32_t id, int32_t width, int32_
 
 std::unique_ptr<Picture> QuizGame::blankPicture(int32_t width, int32_t height) {
     std::unique_ptr<Picture> picture = std::make_unique<Picture>(width, height);
-    if (picture->HasBuffer()) {
+    if (picture->Buffer() != nullptr) {
         Canvas fill(picture.get());
         fill.Fill(0);
     }
@@ -86,12 +86,12 @@ std::unique_ptr<Picture> QuizGame::makeLogo() {
     if (screen != nullptr) {
         logo = screen->NewPicture(LogoWidth, LogoHeight);
     }
-    if (logo == nullptr || !logo->HasBuffer()) {
+    if (logo == nullptr || logo->Buffer() == nullptr) {
         return blankPicture(LogoWidth, LogoHeight);
     }
     Canvas cut(logo.get());
     const Rect corner{0, 0, LogoWidth, LogoHeight};
-    cut.Put(0, 0, *picSheet, &corner);
+    cut.Put(0, 0, *picSheet, corner);
     return logo;
 }
 

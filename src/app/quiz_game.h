@@ -18,6 +18,13 @@
 #include "framework/graphics/picture.h"
 #include "platform/sound.h"
 
+// The framework's names, as the screens of the application use them.
+using framework::Canvas;
+using framework::Picture;
+using framework::PixelAccess;
+using framework::Point;
+using framework::Rect;
+
 class QuizGame : public Game {
   public:
     QuizGame();

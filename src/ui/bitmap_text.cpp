@@ -28,18 +28,18 @@ void QuizGame::drawText(Canvas& canvas, int32_t x, int32_t y, const char* text, 
     const glyphs::Surface dst = glyphs::AccessSurface(target);
     const glyphs::Strip strip = glyphs::AccessStrip(picFont.get());
     const auto ink = static_cast<uint16_t>(color);
-    int32_t penX = x;
-    int32_t penY = y;
+    int32_t cursorX = x;
+    int32_t cursorY = y;
     for (const char* p = text; *p != '\0'; ++p) {
         const auto c = static_cast<uint8_t>(*p);
         if (c == '\n') {
-            penX = x;
-            penY += LineSpacing;
+            cursorX = x;
+            cursorY += LineSpacing;
             continue;
         }
         // '\r' and the other control codes have no cell: a blank advance.
-        glyphs::PutGlyph(dst, strip, glyphs::CellOf(c, strip), penX, penY, ink);
-        penX += (c == '.') ? FullStopAdvance : Advance;
+        glyphs::PutGlyph(dst, strip, glyphs::CellOf(c, strip), cursorX, cursorY, ink);
+        cursorX += (c == '.') ? FullStopAdvance : Advance;
     }
     glyphs::EndAccess(picFont.get());
     glyphs::EndAccess(target);
@@ -55,18 +55,18 @@ void QuizGame::drawTextShadowed(Canvas& canvas, int32_t x, int32_t y, const char
     const glyphs::Strip strip = glyphs::AccessStrip(picFont.get());
     const auto shadow = static_cast<uint16_t>(shadowColor);
     const auto ink = static_cast<uint16_t>(textColor);
-    int32_t penX = x;
-    int32_t penY = y;
+    int32_t cursorX = x;
+    int32_t cursorY = y;
     for (const char* p = text; *p != '\0'; ++p) {
         const auto c = static_cast<uint8_t>(*p);
         if (c == '\n') {
-            penX = x;
-            penY += LineSpacing;
+            cursorX = x;
+            cursorY += LineSpacing;
             continue;
         }
         // Titles advance evenly: a full stop takes a whole cell here.
-        glyphs::PutGlyphShadowed(dst, strip, glyphs::CellOf(c, strip), penX, penY, shadow, ink);
-        penX += Advance;
+        glyphs::PutGlyphShadowed(dst, strip, glyphs::CellOf(c, strip), cursorX, cursorY, shadow, ink);
+        cursorX += Advance;
     }
     glyphs::EndAccess(picFont.get());
     glyphs::EndAccess(target);

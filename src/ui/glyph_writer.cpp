@@ -17,17 +17,17 @@ struct Raw {
 
 Raw Access(Picture* picture) {
     Raw raw;
-    if (picture == nullptr || !picture->HasBuffer()) {
+    if (picture == nullptr || picture->Buffer() == nullptr) {
         return raw;
     }
-    PixelAccess access;
+    framework::PixelAccess access;
     if (!picture->BeginAccess(access)) {
         return raw;
     }
-    raw.pixels = reinterpret_cast<uint16_t*>(access.address);
+    raw.pixels = access.pixel;
     raw.stride = access.pitch / 2;
-    raw.width = picture->Width();
-    raw.height = picture->Height();
+    raw.width = static_cast<int32_t>(picture->Width());
+    raw.height = static_cast<int32_t>(picture->Height());
     return raw;
 }
 
@@ -44,7 +44,7 @@ Strip AccessStrip(Picture* picture) {
 }
 
 void EndAccess(Picture* picture) {
-    if (picture != nullptr && picture->HasBuffer()) {
+    if (picture != nullptr && picture->Buffer() != nullptr) {
         picture->EndAccess();
     }
 }

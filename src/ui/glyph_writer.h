@@ -2,8 +2,10 @@
 
 #include <cstdint>
 
-class Canvas;
+namespace framework {
 class Picture;
+}
+using framework::Picture;
 
 // Direct pixel access for the bitmap font: the strip of 6x8 glyph cells and
 // the back buffer the glyphs are written into. Both are reached once per text

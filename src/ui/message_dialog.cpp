@@ -32,7 +32,7 @@ void DrawAudienceChart(QuizGame& game, Canvas& canvas, int32_t X, int32_t Y, int
         const Rect tag{9 + 15 * i, 226, 25 + 15 * i, 237};
         canvas.SetOpacity(255);
         std::snprintf(game.textBuffer, sizeof game.textBuffer, "%d%%", audiencePercent[i]);
-        canvas.Put(X + 45 + 60 * i, Y + 4, *game.picSheet, &tag);
+        canvas.Put(X + 45 + 60 * i, Y + 4, *game.picSheet, tag);
         game.drawText(canvas, X + 43 + 60 * i, Y + h - 35, game.textBuffer, d.dialogColor);
         // Single precision, truncated toward zero: 100 % is a bar of 63 pixels.
         const auto top = static_cast<int32_t>(static_cast<float>(bottom) -
@@ -41,7 +41,7 @@ void DrawAudienceChart(QuizGame& game, Canvas& canvas, int32_t X, int32_t Y, int
         canvas.Box(left, top, left + 35, bottom, BarColor);
     }
     canvas.SetOpacity(255);
-    canvas.Put(X, Y + h - 15, *game.picSheet, &Separator);
+    canvas.Put(X, Y + h - 15, *game.picSheet, Separator);
     if (game.textButton(canvas, X + 65, Y + h - 24, "Ok", d.dialogColor, PressedLabel)) {
         d.dialogResult = 0;
     }
@@ -79,7 +79,7 @@ void QuizGame::dialogFrame(Canvas& canvas) {
     switch (d.dialogKind) {
     case DialogInfo:
         drawText(canvas, X + 13, Y + 14, d.dialogText, d.dialogColor);
-        canvas.Put(X, Y + 54, *picSheet, &Separator);
+        canvas.Put(X, Y + 54, *picSheet, Separator);
         if (textButton(canvas, X + 65, Y + 45, "Ok", d.dialogColor, PressedLabel)) {
             d.dialogResult = 0;
         }

@@ -49,7 +49,7 @@ bool QuizGame::imageButton(Canvas& canvas, int32_t x, int32_t y, const Rect& sou
         look = Rect{source.left, source.bottom + 1, source.right, 2 * source.bottom - source.top};
     }
     canvas.SetOpacity(255);
-    canvas.Put(x, y, *picIcons, &look);
+    canvas.Put(x, y, *picIcons, look);
     return touch == Touch::Tapped;
 }
 
@@ -59,7 +59,7 @@ bool QuizGame::textButton(Canvas& canvas, int32_t x, int32_t y, const char* labe
     const Touch touch =
         TouchWidget(*this, live && PenInsideInclusive(x, y, PanelWidth, PanelHeight));
     canvas.SetOpacity(255);
-    canvas.Put(x, y, *picSheet, &PlainPanel);
+    canvas.Put(x, y, *picSheet, PlainPanel);
     drawText(canvas, CenteredLabelX(x, label), y + 6, label,
              touch == Touch::Pressed ? pressedColor : color);
     return touch == Touch::Tapped;
@@ -74,7 +74,7 @@ bool QuizGame::lifelineButton(Canvas& canvas, int32_t x, int32_t y, int32_t row,
     }
     const Rect cell{left, 23 * row, left + 35, 23 * row + 23};
     canvas.SetOpacity(255);
-    canvas.Put(x, y, *picSheet, &cell);
+    canvas.Put(x, y, *picSheet, cell);
     return touch == Touch::Tapped;
 }
 
@@ -89,8 +89,8 @@ void QuizGame::keyButton(Canvas& canvas, int32_t x, int32_t y, const char* label
     }
     const bool pressed = touch == Touch::Pressed;
     canvas.SetOpacity(pressed ? KeyPressedOpacity : 255);
-    canvas.Put(x, y, *picSheet, &KeyLeftEnd);
-    canvas.Put(x + 10, y, *picSheet, &KeyRightEnd);
+    canvas.Put(x, y, *picSheet, KeyLeftEnd);
+    canvas.Put(x + 10, y, *picSheet, KeyRightEnd);
     drawText(canvas, x + 6, y + 6, label, pressed ? DimColor : color);
 }
 
@@ -104,17 +104,17 @@ bool QuizGame::answerButton(Canvas& canvas, int32_t x, int32_t y, const char* te
     if (look == AnswerLook::Plain) {
         touch = TouchWidget(*this, PenInsideInclusive(x, y, PanelWidth, PanelHeight));
     }
-    const Rect* panel = &PlainPanel;
+    Rect panel = PlainPanel;
     if (look == AnswerLook::Right) {
-        panel = &GreenPanel;
+        panel = GreenPanel;
     } else if (look == AnswerLook::Wrong) {
-        panel = &RedPanel;
+        panel = RedPanel;
     }
     const Rect tag = LetterTag(letter);
     canvas.SetOpacity(255);
     canvas.Put(x, y, *picSheet, panel);
-    canvas.Put(x + 7, y + 8, *picSheet, &ArrowMarker);
-    canvas.Put(x + 14, y + 4, *picSheet, &tag);
+    canvas.Put(x + 7, y + 8, *picSheet, ArrowMarker);
+    canvas.Put(x + 14, y + 4, *picSheet, tag);
     drawText(canvas, x + 31, y + 6, text, touch == Touch::Pressed ? pressedColor : color);
     return touch == Touch::Tapped;
 }
@@ -122,7 +122,7 @@ bool QuizGame::answerButton(Canvas& canvas, int32_t x, int32_t y, const char* te
 void QuizGame::radioRow(Canvas& canvas, int32_t x, int32_t y, const char* label, int32_t color,
                         uint8_t& selected, uint8_t index) {
     // The mark is drawn before the tap is read: a new choice shows next frame.
-    canvas.Put(x, y - 2, *picSheet, selected == index ? &RadioSelected : &RadioEmpty);
+    canvas.Put(x, y - 2, *picSheet, selected == index ? RadioSelected : RadioEmpty);
     drawText(canvas, x + 15, y, label, color);
     if (TouchWidget(*this, PenInsideStrict(x, y - 2, 100, 11)) == Touch::Tapped) {
         selected = index;

@@ -46,6 +46,8 @@ class MemoryPresenter final : public Presenter {
                  const Area& area) override {
         if (width != backend.frameWidth || height != backend.frameHeight)
             return;
+        if (area.right <= area.left || area.bottom <= area.top)
+            return;
         const auto* bytes = reinterpret_cast<const uint8_t*>(pixels);
         for (int32_t y = area.top; y < area.bottom; ++y) {
             std::memcpy(&backend.frame[static_cast<size_t>(y * width + area.left)],

@@ -1,0 +1,73 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace app {
+
+const char* Usage() {
+    return "usage: tessaly [--home DIR] [--program-dir DIR] [--script FILE [--shots DIR] "
+           "[--trace]]\n"
+           "               [--scale N] [--fullscreen] [--help] [--version]\n"
+           "  --home DIR         folder of the settings file (default: the per-user data folder)\n"
+           "  --program-dir DIR  folder of question.txt (default: the program's folder)\n"
+           "  --script FILE      run without a window, input from FILE\n"
+           "  --shots DIR        folder of the script's shots (default: the working folder)\n"
+           "  --trace            print one line per frame and per sound played\n"
+           "  --scale N          first window size: 320x240 times N (1 to 16, default 2)\n"
+           "  --fullscreen       start in full screen (F11 or Alt+Enter toggles)\n"
+           "  --help             this text\n"
+           "  --version          the program's version\n";
+}
+
+namespace {
+
+bool ParseScale(const char* text, int32_t& out) {
+    const char* end = text + std::strlen(text);
+    auto [rest, fault] = std::from_chars(text, end, out);
+    return fault == std::errc() && rest == end && out >= 1 && out <= 16;
+}
+
+} // namespace
+
+bool ParseCommandLine(int argc, const char* const* argv, Options& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        std::string* text = nullptr;
+        if (arg == "--home")
+            text = &options.home;
+        else if (arg == "--program-dir")
+            text = &options.programDir;
+        else if (arg == "--script")
+            text = &options.script;
+        else if (arg == "--shots")
+            text = &options.shots;
+        if (text != nullptr || arg == "--scale") {
+            if (i + 1 >= argc) {
+                error = "missing value after " + arg;
+                return false;
+            }
+            const char* value = argv[++i];
+            if (text != nullptr) {
+                *text = value;
+            } else if (!ParseScale(value, options.scale)) {
+                error = "bad value for --scale: " + std::string(value);
+                return false;
+            }
+        } else if (arg == "--trace") {
+            options.trace = true;
+        } else if (arg == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (arg == "--help") {
+            options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
+        } else {
+            error = "unknown option: " + arg;
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace app {
+
+struct Options {
+    std::string home;       // --home: the "\My Documents" folder
+    std::string programDir; // --program-dir: the program's folder
+    std::string script;     // --script: run headless from this file
+    std::string shots;      // --shots: folder of the script's shots
+    bool trace = false;     // --trace: frames and sounds on standard output
+    int32_t scale = 2;      // --scale: first window size, times 320x240
+    bool fullscreen = false;
+    bool help = false;
+    bool version = false;
+};
+
+// Fills options from the arguments. False for an unknown option, a missing
+// value or a bad number; error then says which.
+bool ParseCommandLine(int argc, const char* const* argv, Options& options, std::string& error);
+
+[[nodiscard]] const char* Usage();
+
+} // namespace app

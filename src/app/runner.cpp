@@ -1,0 +1,67 @@
+#include "app/runner.h"
+
+#include "platform/clock.h"
+#include "platform/desktop/sdl_backend.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+#include <SDL.h>
+
+namespace app {
+
+int RunDesktop(const Options& options, GameFactory makeGame) {
+    platform::SdlBackend backend(platform::DesktopOptions{options.scale, options.fullscreen});
+    platform::SetBackend(&backend);
+    {
+        std::unique_ptr<framework::Game> game = makeGame();
+        game->Run();
+    }
+    platform::SetBackend(nullptr);
+    return 0;
+}
+
+namespace {
+
+int RunScriptFile(const Options& options, GameFactory makeGame) {
+    std::vector<char> bytes;
+    if (!platform::ReadWholeFile(options.script, bytes)) {
+        std::fprintf(stderr, "tessaly: cannot read the script %s\n", options.script.c_str());
+        return 2;
+    }
+    std::vector<ScriptCommand> script;
+    std::string error;
+    if (!ParseScript(std::string_view(bytes.data(), bytes.size()), script, error)) {
+        std::fprintf(stderr, "tessaly: %s: %s\n", options.script.c_str(), error.c_str());
+        return 2;
+    }
+    std::string shots = options.shots.empty() ? std::string(".") : options.shots;
+    return RunScript(script, shots, options.trace ? stdout : nullptr, makeGame);
+}
+
+} // namespace
+
+int RunProgram(int argc, const char* const* argv, GameFactory makeGame) {
+    Options options;
+    std::string error;
+    if (!ParseCommandLine(argc, argv, options, error)) {
+        std::fprintf(stderr, "tessaly: %s\n%s", error.c_str(), Usage());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(Usage(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("tessaly %s\n", TESSALY_VERSION);
+        return 0;
+    }
+    if (!options.home.empty())
+        platform::SetHomeDir(options.home);
+    if (!options.programDir.empty())
+        platform::SetProgramDir(options.programDir);
+    if (!options.script.empty())
+        return RunScriptFile(options, makeGame);
+    return RunDesktop(options, makeGame);
+}
+
+} // namespace app

@@ -1,0 +1,10 @@
+#include "framework/keys.h"
+
+namespace framework {
+
+bool DefaultKeys(KeyList& keys, int32_t) {
+    keys = KeyList{38, 40, 37, 39, 13, 32, 17, 16};
+    return true;
+}
+
+} // namespace framework
