@@ -1,0 +1,103 @@
+#include "framework/game.h"
+#include "platform/clock.h"
+#include "platform/desktop/sdl_backend.h"
+#include "platform/sound.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+// ctest runs these with SDL's offscreen video and dummy audio drivers.
+class DesktopTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            GTEST_SKIP() << "no video driver: " << SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        platform::SetBackend(&backend);
+    }
+    void TearDown() override { platform::SetBackend(nullptr); }
+
+    platform::SdlBackend backend{platform::DesktopOptions{1, false}};
+};
+
+// Draws and presents a few frames, then closes its window from outside.
+class FramesGame final : public framework::Game {
+  public:
+    FramesGame() {
+        title = u"Tessaly";
+        orientation = 1;
+    }
+    int frames = 0;
+    int shutdowns = 0;
+
+  protected:
+    void OnShutdown() override { ++shutdowns; }
+    void OnFrame() override {
+        if (framework::Canvas* canvas = BeginFrame()) {
+            canvas->Fill(static_cast<uint16_t>(frames * 1000));
+            GetScreen()->Present();
+        }
+        if (++frames == 5)
+            platform::CurrentBackend()->PostMessage(platform::MsgClose, 0, 0);
+    }
+};
+
+TEST_F(DesktopTest, WindowShowsFramesAndCloses) {
+    FramesGame game;
+    EXPECT_TRUE(game.Run());
+    EXPECT_EQ(game.frames, 5);
+    EXPECT_EQ(game.shutdowns, 1);
+    EXPECT_EQ(backend.NativeWindow(), nullptr); // the window has gone
+}
+
+TEST_F(DesktopTest, StylusIsPostedInPanelCoordinates) {
+    FramesGame game;
+    ASSERT_TRUE(game.Start());
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.windowID = SDL_GetWindowID(backend.NativeWindow());
+    event.button.x = 10; // logical (10, 20) is (20, 309) on the portrait panel
+    event.button.y = 20;
+    SDL_PushEvent(&event);
+    platform::Message message;
+    bool found = false;
+    while (backend.PeekMessage(message)) {
+        if (message.code == platform::MsgStylusDown) {
+            found = true;
+            EXPECT_EQ(message.lParam, platform::PackPoint(20, 309));
+            EXPECT_EQ(game.RemapStylus({20, 309}), (framework::Point{10, 20}));
+        }
+    }
+    EXPECT_TRUE(found);
+    game.Close();
+}
+
+TEST_F(DesktopTest, SoundsPlayOnTheDummyDeviceAndNeverFail) {
+    // A tiny 8-bit mono WAVE: 4 samples at 11025 Hz.
+    const uint8_t wave[] = {'R', 'I', 'F', 'F', 40, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't',
+                            ' ', 16, 0, 0, 0, 1, 0, 1, 0, 0x11, 0x2B, 0, 0, 0x11, 0x2B, 0, 0,
+                            1, 0, 8, 0, 'd', 'a', 't', 'a', 4, 0, 0, 0, 128, 200, 128, 60};
+    const platform::ResourceEntry entries[] = {
+        {278, platform::ResourceType("WAVE"), wave, sizeof wave}};
+    const platform::Module module{entries};
+
+    platform::Speaker speaker;
+    platform::Sound missing;
+    platform::Sound cue;
+    EXPECT_FALSE(missing.load(&module, 279));
+    if (!speaker.open(22050, 16, true, 1, 1))
+        GTEST_SKIP() << "no audio device: " << SDL_GetError();
+    ASSERT_TRUE(cue.load(&module, 278));
+    speaker.volumeSounds(64);
+    EXPECT_TRUE(speaker.playSound(cue, 0x10000000));
+    EXPECT_TRUE(speaker.playSound(cue, 0x10000000)); // overlapping cues
+    EXPECT_FALSE(speaker.playSound(missing, 0x10000000));
+    speaker.stopMusics();
+    speaker.close();
+    EXPECT_FALSE(speaker.playSound(cue, 0x10000000));
+}
+
+} // namespace

@@ -1,0 +1,217 @@
+#include "app/command_line.h"
+#include "app/runner.h"
+#include "app/script.h"
+#include "platform/backend.h"
+#include "platform/files.h"
+#include "platform/sound.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+namespace {
+
+using app::ScriptCommand;
+using Kind = ScriptCommand::Kind;
+
+TEST(ParseScript, ReadsEveryCommand) {
+    std::vector<ScriptCommand> script;
+    std::string error;
+    ASSERT_TRUE(app::ParseScript("# intro\nframes 3\n  tap 319 239  # corner\r\n\ndown 1 2\n"
+                                 "move 3 4\nup 5 6\nkey 38\nkeyup 38\ndeactivate\nactivate\n"
+                                 "shot menu-1\ntick 4294967295\nclose\n",
+                                 script, error))
+        << error;
+    ASSERT_EQ(script.size(), 12u);
+    EXPECT_EQ(script[0].kind, Kind::Frames);
+    EXPECT_EQ(script[0].a, 3);
+    EXPECT_EQ(script[0].line, 2);
+    EXPECT_EQ(script[1].kind, Kind::Tap);
+    EXPECT_EQ(script[1].a, 319);
+    EXPECT_EQ(script[1].b, 239);
+    EXPECT_EQ(script[9].name, "menu-1");
+    EXPECT_EQ(script[10].a, 4294967295);
+    EXPECT_EQ(script[11].kind, Kind::Close);
+    EXPECT_EQ(script[11].line, 14);
+}
+
+TEST(ParseScript, NamesTheMalformedLine) {
+    const char* bad[] = {"frames",     "frames -1",  "frames 2x", "tap 320 0", "tap 0 240",
+                         "tap 1",      "key 65536",  "jump 1",    "close now", "shot",
+                         "shot ../up", "shot a/b",   "shot a\\b", "tick -5",   "FRAMES 1"};
+    for (const char* line : bad) {
+        std::vector<ScriptCommand> script;
+        std::string error;
+        EXPECT_FALSE(app::ParseScript(std::string("frames 1\n") + line + "\nframes 1\n", script,
+                                      error))
+            << line;
+        EXPECT_EQ(error, std::string("line 2: malformed: ") + line);
+    }
+}
+
+TEST(ParseCommandLine, AcceptsTheOptionsAndRejectsTheRest) {
+    struct Case {
+        std::vector<const char*> args;
+        bool ok;
+    };
+    const Case cases[] = {
+        {{"--home", "h", "--program-dir", "p", "--script", "s", "--shots", "o", "--trace"}, true},
+        {{"--scale", "3", "--fullscreen"}, true},
+        {{"--help"}, true},
+        {{"--version"}, true},
+        {{"--bogus"}, false},
+        {{"extra"}, false},
+        {{"--home"}, false},
+        {{"--scale", "0"}, false},
+        {{"--scale", "2x"}, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> argv{"tessaly"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        app::Options options;
+        std::string error;
+        EXPECT_EQ(app::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), options, error),
+                  c.ok)
+            << c.args[0];
+    }
+    app::Options options;
+    std::string error;
+    const char* argv[] = {"tessaly", "--script", "s.txt", "--trace", "--scale", "4"};
+    ASSERT_TRUE(app::ParseCommandLine(6, argv, options, error));
+    EXPECT_EQ(options.script, "s.txt");
+    EXPECT_TRUE(options.trace);
+    EXPECT_EQ(options.scale, 4);
+}
+
+// A game whose state is the number of taps, which plays a cue on each tap and
+// stays alive until the close message.
+const uint8_t FakeWave[] = {'R', 'I', 'F', 'F'};
+const platform::ResourceEntry CueEntries[] = {
+    {278, platform::ResourceType("WAVE"), FakeWave, sizeof FakeWave}};
+const platform::Module CueModule{CueEntries};
+
+class TapGame final : public framework::Game {
+  public:
+    TapGame() { orientation = 1; }
+    int32_t TraceState() const override { return taps; }
+
+  protected:
+    bool OnInit() override {
+        speaker.open(22050, 16, true, 1, 1);
+        cue.load(&CueModule, 278);
+        return true;
+    }
+    void OnShutdown() override { speaker.close(); }
+    void OnFrame() override {
+        if (BeginFrame() != nullptr)
+            GetScreen()->Present();
+    }
+    void OnKeyDown(int32_t) override {}
+    void OnStylusDown(framework::Point p) override {
+        if (p.x == 300 && p.y == 10)
+            ++taps;
+        speaker.playSound(cue, 0x10000000);
+    }
+
+  private:
+    platform::Speaker speaker;
+    platform::Sound cue;
+    int32_t taps = 0;
+};
+
+std::string RunInProcess(const std::string& text) {
+    std::vector<ScriptCommand> script;
+    std::string error;
+    EXPECT_TRUE(app::ParseScript(text, script, error)) << error;
+    std::FILE* trace = std::tmpfile();
+    int code = app::RunScript(script, ".", trace,
+                              [] { return std::unique_ptr<framework::Game>(new TapGame); });
+    EXPECT_EQ(code, 0);
+    std::rewind(trace);
+    std::string out;
+    for (int c; (c = std::fgetc(trace)) != EOF;)
+        out += static_cast<char>(c);
+    std::fclose(trace);
+    return out;
+}
+
+TEST(RunScript, TracesFramesAndSounds) {
+    EXPECT_EQ(RunInProcess("frames 1\ntap 300 10\nkey 13\nframes 1\n"),
+              "frame 1 state 0\n"
+              "sound 278\n"
+              "frame 2 state 1\n"
+              "frame 3 state 1\n"
+              "frame 4 state 1\n");
+    // A suspended game runs no frames; the close at the end still ends it.
+    EXPECT_EQ(RunInProcess("deactivate\nframes 3\nactivate\nframes 1\n"), "frame 1 state 0\n");
+    // An explicit close ends the run; the rest of the script is skipped.
+    EXPECT_EQ(RunInProcess("frames 1\nclose\nframes 5\n"), "frame 1 state 0\n");
+    EXPECT_EQ(platform::CurrentBackend(), nullptr);
+}
+
+// The program itself, from the command line.
+class ProgramTest : public ::testing::Test {
+  protected:
+    ProgramTest() {
+        root = std::filesystem::temp_directory_path() /
+               ("tessaly_runner_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "shots");
+    }
+    ~ProgramTest() override { std::filesystem::remove_all(root); }
+
+    // Runs the program with args; returns the exit code and fills out with stdout.
+    int Run(const std::string& args, std::string& out) {
+        std::string command = std::string(TESSALY_BINARY) + " --home " + (root / "home").string() +
+                              " --program-dir " + root.string() + " " + args + " 2>" +
+                              (root / "stderr.txt").string();
+        std::FILE* pipe = popen(command.c_str(), "r");
+        out.clear();
+        for (int c; (c = std::fgetc(pipe)) != EOF;)
+            out += static_cast<char>(c);
+        int status = pclose(pipe);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string Stderr() {
+        std::ifstream in(root / "stderr.txt");
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    std::filesystem::path WriteScript(const std::string& text) {
+        std::filesystem::path path = root / "script.txt";
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    std::filesystem::path root;
+};
+
+TEST_F(ProgramTest, RunsAScriptWithTraceAndShot) {
+    std::string out;
+    auto script = WriteScript("frames 2\ntap 10 20\nshot first\n");
+    ASSERT_EQ(Run("--script " + script.string() + " --trace --shots " + (root / "shots").string(),
+                  out),
+              0)
+        << Stderr();
+    EXPECT_EQ(out, "frame 1 state -1\nframe 2 state -1\nframe 3 state -1\nframe 4 state -1\n");
+    std::vector<char> shot;
+    ASSERT_TRUE(platform::ReadWholeFile(root / "shots" / "first.bmp", shot));
+    EXPECT_EQ(shot.size(), 153666u);
+    EXPECT_EQ(shot[0], 'B');
+}
+
+TEST_F(ProgramTest, MalformedScriptAndUnknownOptionExitWithTwo) {
+    std::string out;
+    auto script = WriteScript("frames 1\ntap 400 1\n");
+    EXPECT_EQ(Run("--script " + script.string(), out), 2);
+    EXPECT_NE(Stderr().find("line 2: malformed: tap 400 1"), std::string::npos) << Stderr();
+    EXPECT_EQ(Run("--frobnicate", out), 2);
+    EXPECT_NE(Stderr().find("usage: tessaly"), std::string::npos);
+    EXPECT_EQ(Run("--version", out), 0);
+    EXPECT_EQ(out, "tessaly " TESSALY_VERSION "\n");
+}
+
+} // namespace

@@ -1,0 +1,279 @@
+#!/usr/bin/python3
+"""Checks a question file the way the game reads it and reports every fault with its line.
+
+Usage:
+    tools/check_questions.py FILE            check the game's file (Windows-1251), e.g.
+                                             resources/question.txt
+    tools/check_questions.py --source DIR    check the UTF-8 sources DIR/level01.txt .. level15.txt
+                                             (reports against the source lines, and finds
+                                             characters that Windows-1251 cannot hold)
+    --levels N                               expect N levels instead of 15 (for trying out a
+                                             file built from a part of the levels)
+
+Each fault is printed as "FILE:LINE: what is wrong", then a summary of the levels. Exit status 0
+when there is no fault, 1 when there is one, 2 when the file cannot be read. Needs only python3.
+
+The game splits its file into tokens at white space. Where a question text is expected, a token
+starting with '[' is a level marker instead: the first marker starts level 1, the next level 2,
+and so on. A question is six tokens: the text, answers A to D, and the number (1-4) of the right
+answer. Spaces inside a text are written '_'.
+"""
+
+import argparse
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from question_source import LEVEL_COUNT, level_file_name, read_level_file  # noqa: E402
+
+MAX_QUESTION_BYTES = 299
+MAX_ANSWER_BYTES = 19
+MIN_PER_LEVEL = 30
+MAX_PER_LEVEL = 300
+# The round draws the question into a box 305 pixels wide; the wrapping counts 7 pixels a
+# character and puts lines 9 pixels apart. Four lines fit above the answers.
+BOX_WIDTH = 305
+MAX_BOX_LINES = 4
+WHITESPACE = b" \t\n\v\f\r"
+LETTERS = "ABCD"
+
+
+class Question:
+    def __init__(self, level, text, where, answers, answer_wheres, right, right_where):
+        self.level = level
+        self.text = text
+        self.where = where
+        self.answers = answers
+        self.answer_wheres = answer_wheres
+        self.right = right  # the raw token, bytes
+        self.right_where = right_where
+
+
+class Level:
+    def __init__(self, number, where):
+        self.number = number
+        self.where = where  # of its marker (or its source file)
+        self.questions = []
+
+
+def show(data):
+    return data.decode("cp1251", errors="replace")
+
+
+def wrap_lines(text, width=BOX_WIDTH):
+    """The lines the question box draws, and the rest it cannot break (None when all fits).
+
+    A line breaks at the last '_' among its first characters whose count, times 7 pixels, stays
+    within the width; the '_' itself is dropped. A rest of more than 44 characters with no '_'
+    among its first 44 has no break.
+    """
+    if 7 * len(text) <= width:
+        return [text], None
+    lines = []
+    rest = text
+    while True:
+        brk = None
+        i = 0
+        while i != len(rest):
+            if 7 * i > width:
+                break
+            if rest[i:i + 1] == b"_":
+                brk = i
+            i += 1
+        else:
+            lines.append(rest)
+            return lines, None
+        if brk is None:
+            return lines, rest
+        lines.append(rest[:brk])
+        rest = rest[brk + 1:]
+
+
+def tokens_with_lines(data):
+    """Yields (token, line number) in file order, split at white space as "%s" does."""
+    line = 1
+    for match in re.finditer(rb"[^ \t\n\v\f\r]+|\n", data):
+        if match.group() == b"\n":
+            line += 1
+        else:
+            yield match.group(), line
+
+
+def read_game_file(path, faults):
+    """Reads the file as the game does; returns (questions before the first marker, levels)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    name = os.path.basename(path)
+    where = lambda line: "%s:%d" % (name, line)  # noqa: E731
+    tokens = tokens_with_lines(data)
+    level0 = Level(0, where(1))
+    levels = [level0]
+    while True:
+        token = next(tokens, None)
+        if token is None:
+            break
+        if token[0].startswith(b"["):
+            levels.append(Level(len(levels), where(token[1])))
+            token = next(tokens, None)
+            if token is None:
+                break
+        rest = [next(tokens, None) for _ in range(5)]
+        if None in rest:
+            got = 1 + rest.index(None)
+            faults.append((where(token[1]), "the file ends inside a question (%d of its 6 tokens "
+                           "are there); the game drops it: '%s'" % (got, show(token[0]))))
+            break
+        levels[-1].questions.append(Question(
+            len(levels) - 1, token[0], where(token[1]), [t[0] for t in rest[:4]],
+            [where(t[1]) for t in rest[:4]], rest[4][0], where(rest[4][1])))
+    return levels
+
+
+def read_sources(folder, expected, faults):
+    levels = [Level(0, folder)]
+    for number in range(1, expected + 1):
+        path = os.path.join(folder, level_file_name(number))
+        level = Level(number, "%s:1" % level_file_name(number))
+        levels.append(level)
+        if not os.path.exists(path):
+            faults.append((path, "missing: level %d has no source file" % number))
+            continue
+        problems = []
+        for q in read_level_file(path, problems):
+            right = b"%d" % q.right
+            level.questions.append(Question(number, q.text, q.where, q.answers,
+                                            [q.where] * 4, right, q.where))
+        faults.extend(problems)
+    return levels
+
+
+def check_question(q, from_tokens, faults):
+    if len(q.text) > MAX_QUESTION_BYTES:
+        faults.append((q.where, "the question is %d bytes long, at most %d fit: '%s...'"
+                       % (len(q.text), MAX_QUESTION_BYTES, show(q.text[:40]))))
+    for letter, answer, where in zip(LETTERS, q.answers, q.answer_wheres):
+        if len(answer) > MAX_ANSWER_BYTES:
+            faults.append((where, "answer %s is %d bytes long, at most %d fit: '%s'"
+                           % (letter, len(answer), MAX_ANSWER_BYTES, show(answer))))
+        if from_tokens and answer.startswith(b"["):
+            faults.append((where, "answer %s '%s' looks like a level marker; is a token "
+                           "missing before it?" % (letter, show(answer))))
+    if q.right not in (b"1", b"2", b"3", b"4"):
+        hint = "" if q.right.isdigit() else (" (a space instead of '_' in the question or an "
+                                             "answer shifts the tokens)")
+        faults.append((q.right_where, "the right answer must be 1, 2, 3 or 4, not '%s'%s"
+                       % (show(q.right), hint)))
+    for what, token, where in [("the question", q.text, q.where)] + list(
+            zip(["answer " + c for c in LETTERS], q.answers, q.answer_wheres)):
+        bad = sorted({b for b in token if b < 32 or b in (127, 0x98)})
+        if bad:
+            faults.append((where, "%s holds the byte(s) %s, which the game cannot show"
+                           % (what, ", ".join("0x%02X" % b for b in bad))))
+    if len(q.text) <= MAX_QUESTION_BYTES:
+        lines, stuck = wrap_lines(q.text)
+        if stuck is not None:
+            faults.append((q.where, "the question box cannot break '%s': a line must have a "
+                           "space ('_') within its first 44 characters" % show(stuck)))
+        elif len(lines) > MAX_BOX_LINES:
+            faults.append((q.where, "the question needs %d lines in the question box, at most "
+                           "%d fit; shorten it. It would show as: %s" % (
+                               len(lines), MAX_BOX_LINES,
+                               " / ".join("'%s'" % show(line) for line in lines))))
+
+
+def duplicate_key(text):
+    words = re.findall(r"\w+", show(text).lower().replace("ё", "е"))
+    return " ".join(words)
+
+
+def check_levels(levels, expected, faults):
+    if levels[0].questions:
+        first = levels[0].questions[0]
+        faults.append((first.where, "%d question(s) stand before the first level marker; the "
+                       "game never asks them. Put a marker line such as [1] before them"
+                       % len(levels[0].questions)))
+    real = len(levels) - 1
+    if real > expected:
+        faults.append((levels[expected + 1].where, "level marker number %d: the game has only "
+                       "%d levels, the questions from here on are never asked"
+                       % (expected + 1, expected)))
+    elif real < expected:
+        faults.append((levels[-1].where if real else levels[0].where,
+                       "the file has %d level(s); the game asks %d, so it needs %d marker(s) "
+                       "like [1] more" % (real, expected, expected - real)))
+    seen = {}
+    for level in levels[1:expected + 1]:
+        count = len(level.questions)
+        if count < MIN_PER_LEVEL:
+            faults.append((level.where, "level %d has %d question(s), at least %d are wanted"
+                           % (level.number, count, MIN_PER_LEVEL)))
+        if count > MAX_PER_LEVEL:
+            faults.append((level.questions[MAX_PER_LEVEL].where, "question %d of level %d: a "
+                           "level holds at most %d questions" % (MAX_PER_LEVEL + 1,
+                                                                 level.number, MAX_PER_LEVEL)))
+        spread = [sum(q.right == b"%d" % n for q in level.questions) for n in range(1, 5)]
+        if count and max(spread) - min(spread) > 1:
+            faults.append((level.where, "level %d: the right answers are A %d, B %d, C %d, "
+                           "D %d times; spread them evenly (counts may differ by 1 at most)"
+                           % ((level.number,) + tuple(spread))))
+    for level in levels:
+        for q in level.questions:
+            key = duplicate_key(q.text)
+            if key in seen:
+                faults.append((q.where, "the same question as at %s: '%s'"
+                               % (seen[key], show(q.text))))
+            else:
+                seen[key] = q.where
+
+
+def location_key(where):
+    name, _, line = where.rpartition(":")
+    return (name, int(line)) if line.isdigit() else (where, 0)
+
+
+def summary(levels):
+    out = []
+    for level in levels[1:]:
+        spread = [sum(q.right == b"%d" % n for q in level.questions) for n in range(1, 5)]
+        out.append("level %2d (%s): %3d questions, right answers A %d B %d C %d D %d"
+                   % ((level.number, level.where, len(level.questions)) + tuple(spread)))
+    return out
+
+
+def main():
+    parser = argparse.ArgumentParser(
+        description="Check a question file as the game reads it.",
+        epilog="Exit status: 0 no faults, 1 faults found, 2 file not readable.")
+    parser.add_argument("file", nargs="?", help="the game's question file (Windows-1251)")
+    parser.add_argument("--source", metavar="DIR", help="check the UTF-8 sources levelNN.txt")
+    parser.add_argument("--levels", type=int, default=LEVEL_COUNT,
+                        help="number of levels expected (default %d)" % LEVEL_COUNT)
+    args = parser.parse_args()
+    if (args.file is None) == (args.source is None):
+        parser.error("give either FILE or --source DIR")
+    faults = []
+    try:
+        if args.source:
+            levels = read_sources(args.source, args.levels, faults)
+        else:
+            levels = read_game_file(args.file, faults)
+    except OSError as e:
+        print("cannot read %s: %s" % (e.filename, e.strerror), file=sys.stderr)
+        return 2
+    for level in levels:
+        for q in level.questions:
+            check_question(q, args.source is None, faults)
+    check_levels(levels, args.levels, faults)
+    for where, text in sorted(faults, key=lambda f: location_key(f[0])):
+        print("%s: %s" % (where, text))
+    print("\n".join(summary(levels)))
+    if faults:
+        print("%d fault(s) found" % len(faults))
+        return 1
+    print("no faults found")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

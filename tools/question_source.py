@@ -1,0 +1,120 @@
+"""Reading the hand-written question sources, tools/questions/levelNN.txt.
+
+One file per level, UTF-8. A line starting with '#' is a comment, blank lines
+are ignored, and every other line is one question:
+
+    Question text with normal spaces? | answer A | answer B | answer C | answer D | X
+
+X is the letter (A, B, C or D) of the right answer. Runs of spaces become one
+'_' in the game's file, because the game splits its file into tokens at white
+space. A no-break space (U+00A0) is kept: it shows as a blank but the question
+box never breaks a line there ("10\u00a0000").
+
+Shared by make_questions.py (which writes resources/question.txt) and
+check_questions.py --source (which reports faults against these lines).
+"""
+
+import os
+import re
+import unicodedata
+
+LEVEL_COUNT = 15
+LETTERS = "ABCD"
+# Cyrillic letters that look like A, B, C: an easy slip on a Russian keyboard.
+LOOKALIKES = {"А": "A", "В": "B", "С": "C"}
+
+
+def level_file_name(level):
+    return "level%02d.txt" % level
+
+
+class SourceQuestion:
+    """One question as the game's file will hold it: Windows-1251 bytes."""
+
+    def __init__(self, where, text, answers, right):
+        self.where = where  # "levelNN.txt:LINE"
+        self.text = text  # bytes, spaces already '_'
+        self.answers = answers  # four bytes objects
+        self.right = right  # 1..4
+
+
+def _describe_char(ch):
+    name = unicodedata.name(ch, "no name")
+    return "'%s' (U+%04X %s)" % (ch if ch.isprintable() else "?", ord(ch), name)
+
+
+def _encode_field(field, what, where, problems):
+    """Turns one field into the game's bytes, or notes why it cannot be."""
+    for ch in field:
+        if (ord(ch) < 32 and ch != "\t") or ord(ch) == 127:
+            problems.append((where, "%s holds the control character U+%04X, which the "
+                             "game cannot show" % (what, ord(ch))))
+            return None
+        try:
+            ch.encode("cp1251")
+        except UnicodeEncodeError:
+            problems.append((where, "%s holds %s, which has no place in Windows-1251; "
+                             "the game cannot show it" % (what, _describe_char(ch))))
+            return None
+    if "_" in field:
+        problems.append((where, "%s holds '_'; write a plain space instead (the tool "
+                         "turns spaces into '_')" % what))
+        return None
+    return "_".join(re.split(r"[ \t]+", field)).encode("cp1251")
+
+
+def _parse_line(line, where, problems):
+    fields = [f.strip(" \t") for f in line.split("|")]
+    if len(fields) != 6:
+        problems.append((where, "a question line needs 6 fields separated by '|' "
+                         "(question | A | B | C | D | letter), this one has %d" % len(fields)))
+        return None
+    names = ["the question", "answer A", "answer B", "answer C", "answer D"]
+    encoded = []
+    for name, field in zip(names, fields[:5]):
+        if not field:
+            problems.append((where, "%s is empty" % name))
+            return None
+        value = _encode_field(field, name, where, problems)
+        if value is None:
+            return None
+        encoded.append(value)
+    if encoded[0].startswith(b"["):
+        problems.append((where, "the question starts with '[', which the game takes for a "
+                         "level marker; reword it"))
+        return None
+    letter = fields[5]
+    if letter in LOOKALIKES:
+        problems.append((where, "the right answer '%s' is a Cyrillic letter; type the Latin "
+                         "letter %s" % (letter, LOOKALIKES[letter])))
+        return None
+    if len(letter) != 1 or letter.upper() not in LETTERS:
+        problems.append((where, "the right answer must be the letter A, B, C or D, not '%s'"
+                         % letter))
+        return None
+    return SourceQuestion(where, encoded[0], encoded[1:], LETTERS.index(letter.upper()) + 1)
+
+
+def read_level_file(path, problems):
+    """Returns the questions of one level file; faults go to problems as (where, text)."""
+    name = os.path.basename(path)
+    with open(path, "rb") as f:
+        data = f.read()
+    if data.startswith(b"\xef\xbb\xbf"):
+        data = data[3:]
+    questions = []
+    for number, raw in enumerate(data.split(b"\n"), start=1):
+        where = "%s:%d" % (name, number)
+        try:
+            line = raw.decode("utf-8")
+        except UnicodeDecodeError:
+            problems.append((where, "the line is not valid UTF-8; save the file as UTF-8"))
+            continue
+        line = line.rstrip("\r")
+        stripped = line.strip(" \t")
+        if not stripped or stripped.startswith("#"):
+            continue
+        question = _parse_line(stripped, where, problems)
+        if question is not None:
+            questions.append(question)
+    return questions
