@@ -113,7 +113,11 @@ void QuizGame::OnFrame() {
     }
     drawState(*canvas);
     platform::Sleep(FrameSleepMs);
-    GetScreen()->Present();
+    // A screen that confirmed the exit has closed the game: the Screen is
+    // gone and there is nothing left to present.
+    if (framework::Screen* screen = GetScreen()) {
+        screen->Present();
+    }
 }
 
 // A state set during a frame is drawn from the next frame on.
