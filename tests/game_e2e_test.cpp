@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"WrongAt11", 11, false, 32000},
                       EndCase{"WrongAt15", 15, false, 32000}, EndCase{"MoneyAt1", 1, true, 0},
                       EndCase{"MoneyAt7", 7, true, 2000}),
-    [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<EndCase>& p) { return std::string(p.param.name); });
 
 TEST(GameRound, RightAnswerAtFifteenWinsTheMillion) {
     e2e::Sandbox box("all_a.txt");
