@@ -1,10 +1,10 @@
-#include "app/demo_game.h"
+#include "app/quiz_game.h"
 #include "app/runner.h"
 
 namespace {
 
 // The program's one game object.
-std::unique_ptr<framework::Game> MakeGame() { return std::make_unique<app::DemoGame>(); }
+std::unique_ptr<framework::Game> MakeGame() { return std::make_unique<QuizGame>(); }
 
 } // namespace
 

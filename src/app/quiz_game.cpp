@@ -83,8 +83,8 @@ std::unique_ptr<Picture> QuizGame::blankPicture(int32_t width, int32_t height) {
 
 std::unique_ptr<Picture> QuizGame::makeLogo() {
     std::unique_ptr<Picture> logo;
-    if (screen != nullptr) {
-        logo = screen->NewPicture(LogoWidth, LogoHeight);
+    if (framework::Screen* s = GetScreen()) {
+        logo = s->NewPicture(LogoWidth, LogoHeight);
     }
     if (logo == nullptr || logo->Buffer() == nullptr) {
         return blankPicture(LogoWidth, LogoHeight);
@@ -113,7 +113,7 @@ void QuizGame::OnFrame() {
     }
     drawState(*canvas);
     platform::Sleep(FrameSleepMs);
-    screen->Present();
+    GetScreen()->Present();
 }
 
 // A state set during a frame is drawn from the next frame on.
@@ -149,7 +149,7 @@ void QuizGame::drawState(Canvas& canvas) {
     }
 }
 
-int QuizGame::TraceState() const { return static_cast<int>(appState); }
+int32_t QuizGame::TraceState() const { return static_cast<int32_t>(appState); }
 
 // The game is played with the stylus alone.
 void QuizGame::OnKeyDown(int32_t) {}

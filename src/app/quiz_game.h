@@ -25,7 +25,7 @@ using framework::PixelAccess;
 using framework::Point;
 using framework::Rect;
 
-class QuizGame : public Game {
+class QuizGame : public framework::Game {
   public:
     QuizGame();
     ~QuizGame() override;
@@ -75,7 +75,7 @@ class QuizGame : public Game {
     void menuFrame(Canvas& canvas, int32_t mode);
 
     // For the scripted runner's trace: the AppState the next frame draws.
-    int TraceState() const;
+    [[nodiscard]] int32_t TraceState() const override;
 
     // The pictures, owned (resources 268, 256, 267, 269, 270 and the logo).
     std::unique_ptr<Picture> picBackdrop;
