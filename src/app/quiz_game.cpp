@@ -113,7 +113,10 @@ void QuizGame::OnFrame() {
     }
     drawState(*canvas);
     platform::Sleep(FrameSleepMs);
-    GetScreen()->Present();
+    // A screen that ended the program (Close) has released the screen.
+    if (GetScreen() != nullptr) {
+        GetScreen()->Present();
+    }
 }
 
 // A state set during a frame is drawn from the next frame on.
