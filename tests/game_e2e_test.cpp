@@ -64,7 +64,8 @@ TEST_P(GameEnd, RecordsTheAmountAndOneGame) {
     // Taking the money shows no message: its yes/no box is the only one.
     EXPECT_EQ(r.entries(StateDialog), 1);
     EXPECT_EQ(r.sounds(SoundGameEnd), 1);
-    EXPECT_EQ(r.entries(StateWrong), c.takeMoney ? 0 : 1);
+    // A wrong answer: its reveal, then back from the message to record.
+    EXPECT_EQ(r.entries(StateWrong), c.takeMoney ? 0 : 2);
     EXPECT_EQ(r.entries(StateCorrect), c.question - 1);
 }
 
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"WrongAt11", 11, false, 32000},
                       EndCase{"WrongAt15", 15, false, 32000}, EndCase{"MoneyAt1", 1, true, 0},
                       EndCase{"MoneyAt7", 7, true, 2000}),
-    [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<EndCase>& p) { return std::string(p.param.name); });
 
 TEST(GameRound, RightAnswerAtFifteenWinsTheMillion) {
     e2e::Sandbox box("all_a.txt");
@@ -85,7 +86,7 @@ TEST(GameRound, RightAnswerAtFifteenWinsTheMillion) {
     const e2e::Result r = box.run(s);
     ASSERT_EQ(r.exitCode, 0) << r.trace;
     EXPECT_EQ(r.sounds(SoundFinal), 1);
-    EXPECT_EQ(r.entries(StateCorrect), 15);
+    EXPECT_EQ(r.entries(StateCorrect), 16); // and back from the final message
     EXPECT_EQ(r.player(0).winnings, 500 + 1000000);
     EXPECT_EQ(r.player(0).games, 4);
     EXPECT_EQ(r.lastState(), StateNewGame);

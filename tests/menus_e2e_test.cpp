@@ -163,8 +163,8 @@ INSTANTIATE_TEST_SUITE_P(Banks, QuestionCheck,
                                            BankCase{"Twenty", "twenty.txt", true},
                                            BankCase{"EmptyLevel15", "no_level_15.txt", false},
                                            BankCase{"NoFile", "", false}),
-                         [](const ::testing::TestParamInfo<BankCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<BankCase>& p) {
+                             return std::string(p.param.name);
                          });
 
 // ---- The main menu -------------------------------------------------------------
