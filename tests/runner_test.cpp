@@ -196,7 +196,8 @@ TEST_F(ProgramTest, RunsAScriptWithTraceAndShot) {
                   out),
               0)
         << Stderr();
-    EXPECT_EQ(out, "frame 1 state -1\nframe 2 state -1\nframe 3 state -1\nframe 4 state -1\n");
+    // The program is the quiz game: its first frames are the intro (state 0).
+    EXPECT_EQ(out, "frame 1 state 0\nframe 2 state 0\nframe 3 state 0\nframe 4 state 0\n");
     std::vector<char> shot;
     ASSERT_TRUE(platform::ReadWholeFile(root / "shots" / "first.bmp", shot));
     EXPECT_EQ(shot.size(), 153666u);
