@@ -6,7 +6,8 @@ namespace fixture {
 
 std::unique_ptr<Picture> MakePicture(int32_t width, int32_t height,
                                      const std::function<uint16_t(int32_t, int32_t)>& color) {
-    auto picture = std::make_unique<Picture>(static_cast<uint32_t>(width), static_cast<uint32_t>(height));
+    auto picture =
+        std::make_unique<Picture>(static_cast<uint32_t>(width), static_cast<uint32_t>(height));
     PixelAccess access;
     picture->BeginAccess(access);
     auto* base = reinterpret_cast<uint8_t*>(access.pixel);
@@ -45,10 +46,13 @@ uint16_t SheetColor(int32_t x, int32_t y) {
     return static_cast<uint16_t>((y * 320 + x) % 0xFFFE + 1);
 }
 
-std::unique_ptr<Picture> PatternSheet() { return MakePicture(320, 240, SheetColor); }
+std::unique_ptr<Picture> PatternSheet() {
+    return MakePicture(320, 240, SheetColor);
+}
 
 std::unique_ptr<Picture> TwoToneIcons() {
-    return MakePicture(220, 28, [](int32_t, int32_t y) { return y < 14 ? IconPlain : IconPressed; });
+    return MakePicture(220, 28,
+                       [](int32_t, int32_t y) { return y < 14 ? IconPlain : IconPressed; });
 }
 
 bool HoldsRegion(Picture& target, int32_t x, int32_t y, Picture& sheet, const Rect& source) {

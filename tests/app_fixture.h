@@ -4,13 +4,13 @@
 // QuizGame whose pictures are swapped for tiny known ones, drawing into a
 // 320x240 picture of its own, with the headless backend's sound recorder.
 
-#include <cstdint>
-#include <functional>
-#include <memory>
-
 #include "app/quiz_game.h"
 #include "menus/player_table.h"
 #include "platform/headless/headless_backend.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
 
 namespace fixture {
 

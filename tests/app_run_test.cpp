@@ -1,12 +1,11 @@
 // The application run whole through the scripted runner: the intro's length,
 // the first run without a settings file, sound and keys.
 
-#include <gtest/gtest.h>
+#include "e2e_runner.h"
 
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
-
-#include "e2e_runner.h"
 
 namespace {
 

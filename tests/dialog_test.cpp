@@ -1,8 +1,8 @@
 // The message dialog over a back buffer that keeps its pixels between frames.
 
-#include <gtest/gtest.h>
-
 #include "app_fixture.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -33,12 +33,12 @@ TEST_F(DialogTest, OpeningSavesTheStateAndCopiesTheText) {
 TEST_F(DialogTest, InformationBoxDrawsItsLinesTenApartAndAnswersOk) {
     h.game.openDialog(15, 80, "A\nB", 0xFFFF, DialogInfo);
     Frame();
-    EXPECT_EQ(h.At(15, 80), 0x7472);  // outline
-    EXPECT_EQ(h.At(20, 85), 0x08C3);  // box, opaque at y 80
-    EXPECT_EQ(h.At(29, 94), 0xFFFF);  // first line at (X + 13, Y + 14)
-    EXPECT_EQ(h.At(29, 104), 0xFFFF); // second line 10 below
+    EXPECT_EQ(h.At(15, 80), 0x7472);                       // outline
+    EXPECT_EQ(h.At(20, 85), 0x08C3);                       // box, opaque at y 80
+    EXPECT_EQ(h.At(29, 94), 0xFFFF);                       // first line at (X + 13, Y + 14)
+    EXPECT_EQ(h.At(29, 104), 0xFFFF);                      // second line 10 below
     EXPECT_EQ(h.At(15, 134), fixture::SheetColor(0, 159)); // separator at Y + 54
-    EXPECT_EQ(h.At(15, 151), Paper);  // the box is 70 high
+    EXPECT_EQ(h.At(15, 151), Paper);                       // the box is 70 high
     EXPECT_EQ(h.game.appState, AppState::DialogShown);
     // Taps outside the button do nothing (and stay pending).
     h.Up(30, 90);

@@ -1,12 +1,11 @@
 // The bitmap font, drawn with a fixture strip whose glyphs are one bar in
 // column 1 (rows 0-6): a glyph whose cell stands at (x, y) inks (x + 1, y..y+6).
 
-#include <gtest/gtest.h>
+#include "app_fixture.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "app_fixture.h"
 
 namespace {
 
@@ -99,9 +98,9 @@ TEST_F(TextTest, OnlyTheLowSixteenBitsOfTheColourAreWritten) {
 // Pixels that would fall outside the 320x240 buffer are dropped, glyph by
 // glyph; the rest of a clipped glyph is drawn.
 TEST_F(TextTest, NothingIsWrittenOutsideTheBuffer) {
-    h.game.drawText(*h.canvas, -6, -3, "AB", Ink);       // A outside, B's bar at x 1
-    h.game.drawText(*h.canvas, 313, 236, "AB", Ink);     // A at 314, B's bar at 320: gone
-    h.game.drawText(*h.canvas, -1000, 5000, "ABC", Ink); // wholly outside
+    h.game.drawText(*h.canvas, -6, -3, "AB", Ink);                 // A outside, B's bar at x 1
+    h.game.drawText(*h.canvas, 313, 236, "AB", Ink);               // A at 314, B's bar at 320: gone
+    h.game.drawText(*h.canvas, -1000, 5000, "ABC", Ink);           // wholly outside
     h.game.drawTextShadowed(*h.canvas, -2, 100, "A", 0x0000, Ink); // ink at -1, shadow at 0
     h.game.drawTextShadowed(*h.canvas, 318, 120, "A", 0x0000, Ink); // ink 319, shadow 320
     for (int32_t y = 0; y <= 3; ++y) {

@@ -1,11 +1,10 @@
 // The widgets driven as the game drives them: the stylus hooks record the pen
 // between frames, and each "frame" calls the widgets once at their places.
 
-#include <gtest/gtest.h>
+#include "app_fixture.h"
 
 #include <cstring>
-
-#include "app_fixture.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -16,7 +15,9 @@ constexpr uint16_t PressedLabel = 0x9CDF;
 constexpr Rect PlainPanel{0, 163, 143, 185};
 
 // A text button's label "Ok" at (x, y) inks column x + 65 (centred: (143 - 14) / 2 = 64).
-uint16_t LabelInk(GameHarness& h, int32_t x, int32_t y) { return h.At(x + 65, y + 6); }
+uint16_t LabelInk(GameHarness& h, int32_t x, int32_t y) {
+    return h.At(x + 65, y + 6);
+}
 
 // The tap rule, row by row: what happens before a frame, then what the two
 // buttons A (10, 171) and B (180, 171) report in it, the look of A, and the
@@ -90,8 +91,8 @@ struct HitCase {
 
 // Image button at (240, 2) with the 20x14 icon (140, 0, 160, 14): strict edges.
 TEST(WidgetsTest, ImageButtonHitAreaIsStrict) {
-    const HitCase cases[] = {{241, 3, true},   {240, 3, false}, {260, 3, false},
-                             {259, 15, true},  {259, 16, false}, {241, 2, false}};
+    const HitCase cases[] = {{241, 3, true},  {240, 3, false},  {260, 3, false},
+                             {259, 15, true}, {259, 16, false}, {241, 2, false}};
     for (const HitCase& c : cases) {
         GameHarness h;
         h.Up(c.x, c.y);
@@ -115,7 +116,7 @@ TEST(WidgetsTest, ImageButtonPressedLookIsTheRowBelowWithoutItsFirstLine) {
 
 // Text button at (10, 171): inclusive edges, x + 143 and y + 22 included.
 TEST(WidgetsTest, TextButtonHitAreaIsInclusive) {
-    const HitCase cases[] = {{10, 171, true}, {153, 193, true}, {9, 171, false},
+    const HitCase cases[] = {{10, 171, true},   {153, 193, true}, {9, 171, false},
                              {154, 193, false}, {10, 194, false}, {10, 170, false}};
     for (const HitCase& c : cases) {
         GameHarness h;
@@ -204,19 +205,21 @@ TEST(WidgetsTest, AnswerButtonLooks) {
     for (int i = 0; i < 3; ++i) {
         h.game.answerButton(*h.canvas, 10, 100, "", Label, PressedLabel, 2, looks[i]);
         EXPECT_EQ(h.At(10, 100), fixture::SheetColor(panels[i].left, panels[i].top)) << i;
-        EXPECT_TRUE(fixture::HoldsRegion(*h.target, 17, 108, *h.game.picSheet, Rect{0, 229, 7, 234}));
-        EXPECT_TRUE(fixture::HoldsRegion(*h.target, 24, 104, *h.game.picSheet, Rect{39, 226, 55, 237}));
+        EXPECT_TRUE(
+            fixture::HoldsRegion(*h.target, 17, 108, *h.game.picSheet, Rect{0, 229, 7, 234}));
+        EXPECT_TRUE(
+            fixture::HoldsRegion(*h.target, 24, 104, *h.game.picSheet, Rect{39, 226, 55, 237}));
     }
     // Hidden: nothing drawn, nothing live.
     fixture::FillPicture(*h.target, 0x2222);
     h.Up(20, 110);
-    EXPECT_FALSE(h.game.answerButton(*h.canvas, 10, 100, "X", Label, PressedLabel, 0,
-                                     AnswerLook::Hidden));
+    EXPECT_FALSE(
+        h.game.answerButton(*h.canvas, 10, 100, "X", Label, PressedLabel, 0, AnswerLook::Hidden));
     EXPECT_EQ(h.At(10, 100), 0x2222);
-    EXPECT_FALSE(h.game.answerButton(*h.canvas, 10, 100, "X", Label, PressedLabel, 0,
-                                     AnswerLook::Right));
-    EXPECT_TRUE(h.game.answerButton(*h.canvas, 10, 100, "X", Label, PressedLabel, 0,
-                                    AnswerLook::Plain));
+    EXPECT_FALSE(
+        h.game.answerButton(*h.canvas, 10, 100, "X", Label, PressedLabel, 0, AnswerLook::Right));
+    EXPECT_TRUE(
+        h.game.answerButton(*h.canvas, 10, 100, "X", Label, PressedLabel, 0, AnswerLook::Plain));
     EXPECT_EQ(h.At(10 + 31 + 1, 106), Label);
 }
 

@@ -115,8 +115,8 @@ void QuizGame::OnFrame() {
     platform::Sleep(FrameSleepMs);
     // A screen that confirmed the exit has closed the game: the Screen is
     // gone and there is nothing left to present.
-    if (framework::Screen* screen = GetScreen()) {
-        screen->Present();
+    if (framework::Screen* shown = GetScreen()) {
+        shown->Present();
     }
 }
 
@@ -153,7 +153,9 @@ void QuizGame::drawState(Canvas& canvas) {
     }
 }
 
-int32_t QuizGame::TraceState() const { return static_cast<int32_t>(appState); }
+int32_t QuizGame::TraceState() const {
+    return static_cast<int32_t>(appState);
+}
 
 // The game is played with the stylus alone.
 void QuizGame::OnKeyDown(int32_t) {}

@@ -9,14 +9,14 @@
 //   quiz/   the game round and the lifelines
 //   menus/  the menu screens
 
-#include <cstdint>
-#include <memory>
-
 #include "app/app_state.h"
 #include "framework/game.h"
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/picture.h"
 #include "platform/sound.h"
+
+#include <cstdint>
+#include <memory>
 
 // The framework's names, as the screens of the application use them.
 using framework::Canvas;
@@ -88,7 +88,7 @@ class QuizGame : public framework::Game {
     int32_t animCounter = 255; // frame counter of the fades and reveals
     AppState appState = AppState::IntroSpin;
     PendingAction pendingAction = PendingAction::None; // what an answered box asks for
-    int32_t questionTotal = 0; // working value of the new-game screen
+    int32_t questionTotal = 0;                         // working value of the new-game screen
     char textBuffer[660] = {}; // Windows-1251 scratch for formatted messages
 
     platform::Speaker speaker;

@@ -14,7 +14,9 @@ constexpr uint32_t PlayFlags = 0x10000000;
 
 } // namespace
 
-int32_t CueResourceId(SoundCue cue) { return CueResource[cue]; }
+int32_t CueResourceId(SoundCue cue) {
+    return CueResource[cue];
+}
 
 void QuizGame::openSound() {
     speaker.open(22050, 16, true, 1, 1);

@@ -4,10 +4,10 @@
 // text is always opaque. Pixels that would fall outside the buffer are
 // dropped (each glyph is clamped to the buffer).
 
-#include <cstdint>
-
 #include "app/quiz_game.h"
 #include "ui/glyph_writer.h"
+
+#include <cstdint>
 
 namespace {
 
@@ -16,7 +16,9 @@ constexpr int32_t Advance = 6;
 constexpr int32_t FullStopAdvance = 4;
 
 // The picture the frame's canvas draws into: during a frame, the back buffer.
-Picture* TextTarget(Canvas& canvas) { return canvas.Target(); }
+Picture* TextTarget(Canvas& canvas) {
+    return canvas.Target();
+}
 
 } // namespace
 
@@ -65,7 +67,8 @@ void QuizGame::drawTextShadowed(Canvas& canvas, int32_t x, int32_t y, const char
             continue;
         }
         // Titles advance evenly: a full stop takes a whole cell here.
-        glyphs::PutGlyphShadowed(dst, strip, glyphs::CellOf(c, strip), cursorX, cursorY, shadow, ink);
+        glyphs::PutGlyphShadowed(dst, strip, glyphs::CellOf(c, strip), cursorX, cursorY, shadow,
+                                 ink);
         cursorX += Advance;
     }
     glyphs::EndAccess(picFont.get());

@@ -1,8 +1,8 @@
 #include "ui/glyph_writer.h"
 
-#include <algorithm>
-
 #include "framework/graphics/picture.h"
+
+#include <algorithm>
 
 namespace glyphs {
 

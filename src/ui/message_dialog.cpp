@@ -2,10 +2,10 @@
 // takes over the frame; dialogFrame draws only the box, over what the back
 // buffer still holds, until one of its buttons is tapped.
 
+#include "app/quiz_game.h"
+
 #include <cstdio>
 #include <cstring>
-
-#include "app/quiz_game.h"
 
 MessageDialog messageDialog;
 int32_t audiencePercent[4] = {};
@@ -15,7 +15,7 @@ namespace {
 constexpr int32_t BoxWidth = 286;
 constexpr int32_t BoxHeight = 70;
 constexpr int32_t TallBoxHeight = 120;
-constexpr int32_t TopBoxLimit = 50;       // a box above it is tall and translucent
+constexpr int32_t TopBoxLimit = 50; // a box above it is tall and translucent
 constexpr int32_t TranslucentOpacity = 80;
 constexpr int32_t BoxColor = 0x08C3;
 constexpr int32_t BoxOutline = 0x7472;
@@ -104,4 +104,3 @@ void QuizGame::dialogFrame(Canvas& canvas) {
         appState = d.dialogReturnState;
     }
 }
-

@@ -2,10 +2,10 @@
 // (TouchWidget) and its drawing. They are called once per frame at a fixed
 // place and keep nothing between frames.
 
-#include <cstring>
-
 #include "app/quiz_game.h"
 #include "ui/widget_touch.h"
+
+#include <cstring>
 
 namespace {
 

@@ -3,10 +3,10 @@
 // Widths are measured at 7 pixels a character, wider than the pen really
 // advances, so a line never reaches the box's edges.
 
+#include "app/quiz_game.h"
+
 #include <cstdint>
 #include <cstring>
-
-#include "app/quiz_game.h"
 
 namespace {
 
@@ -46,8 +46,8 @@ int32_t FindBreak(const char* rest, int32_t length, int32_t width, int32_t& skip
 
 } // namespace
 
-void QuizGame::drawTextWrapped(Canvas& canvas, int32_t x, int32_t y, int32_t width,
-                               int32_t height, const char* text, int32_t color) {
+void QuizGame::drawTextWrapped(Canvas& canvas, int32_t x, int32_t y, int32_t width, int32_t height,
+                               const char* text, int32_t color) {
     if (text == nullptr) {
         return;
     }
