@@ -49,6 +49,19 @@ bench: deps
 	cmake --build $(BUILD_BENCH) -j $(JOBS) --target tessaly_bench
 	./$(BUILD_BENCH)/tessaly_bench
 
+# Runs every script of docs/screens/scripts/ through the headless runner, each
+# in a fresh home folder, with the real question file, and writes the shots
+# as PNG files into docs/screens/.
+SHOTS_TMP := $(BUILD)/screens
+screenshots: build
+	rm -rf $(SHOTS_TMP) && mkdir -p $(SHOTS_TMP)/bmp
+	for s in docs/screens/scripts/*.txt; do \
+	    rm -rf $(SHOTS_TMP)/home && mkdir -p $(SHOTS_TMP)/home && \
+	    ./$(BUILD)/tessaly --home $(SHOTS_TMP)/home --program-dir $(BUILD) \
+	        --script $$s --shots $(SHOTS_TMP)/bmp || exit 1; \
+	done
+	/usr/bin/python3 docs/screens/scripts/to_png.py $(SHOTS_TMP)/bmp docs/screens
+
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 

@@ -1,12 +1,16 @@
-#include "app/demo_game.h"
+#include "app/quiz_game.h"
 #include "app/runner.h"
 
 namespace {
 
 // The program's one game object.
+<<<<<<< HEAD
 std::unique_ptr<framework::Game> MakeGame() {
     return std::make_unique<app::DemoGame>();
 }
+=======
+std::unique_ptr<framework::Game> MakeGame() { return std::make_unique<QuizGame>(); }
+>>>>>>> app
 
 } // namespace
 

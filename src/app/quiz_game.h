@@ -18,7 +18,14 @@
 #include <cstdint>
 #include <memory>
 
-class QuizGame : public Game {
+// The framework's names, as the screens of the application use them.
+using framework::Canvas;
+using framework::Picture;
+using framework::PixelAccess;
+using framework::Point;
+using framework::Rect;
+
+class QuizGame : public framework::Game {
   public:
     QuizGame();
     ~QuizGame() override;
@@ -68,7 +75,7 @@ class QuizGame : public Game {
     void menuFrame(Canvas& canvas, int32_t mode);
 
     // For the scripted runner's trace: the AppState the next frame draws.
-    int TraceState() const;
+    [[nodiscard]] int32_t TraceState() const override;
 
     // The pictures, owned (resources 268, 256, 267, 269, 270 and the logo).
     std::unique_ptr<Picture> picBackdrop;
@@ -84,9 +91,22 @@ class QuizGame : public Game {
     int32_t questionTotal = 0;                         // working value of the new-game screen
     char textBuffer[660] = {}; // Windows-1251 scratch for formatted messages
 
-    Speaker speaker;
-    Sound sounds[SoundCueCount];
+    platform::Speaker speaker;
+    platform::Sound sounds[SoundCueCount];
+
+  private:
+    // Start-up steps.
+    void loadPictures();
+    std::unique_ptr<Picture> loadPicture(int32_t id, int32_t width, int32_t height);
+    std::unique_ptr<Picture> blankPicture(int32_t width, int32_t height);
+    std::unique_ptr<Picture> makeLogo();
+    void openSound();
+    // The screen of the current AppState.
+    void drawState(Canvas& canvas);
 };
+
+// The resource id of a cue's WAVE data (279 for CueGameEnd ... 271 for CuePhone).
+int32_t CueResourceId(SoundCue cue);
 
 // The one message dialog of the program (its box is drawn by dialogFrame).
 struct MessageDialog {

@@ -1,0 +1,48 @@
+// The turning light burst behind the intro and the main menu, and the intro
+// itself: the badge and banner over it (101 frames), then the badge fading
+// and the banner squeezing towards its middle line (25 frames).
+
+#include "app/quiz_game.h"
+
+float backdropAngle = 0.0f;
+float logoAngle = 0.0f;
+
+namespace {
+
+constexpr Rect Badge{121, 0, 196, 75};
+constexpr Rect Banner{0, 123, 320, 158};
+constexpr int32_t CentreX = 160;
+constexpr int32_t CentreY = 120;
+
+} // namespace
+
+void QuizGame::drawBackdrop(Canvas& canvas) {
+    canvas.SetOpacity(255);
+    canvas.Fill(0);
+    canvas.PutRotated(CentreX, CentreY, backdropAngle, *picBackdrop);
+    canvas.PutRotated(CentreX, CentreY, logoAngle, *picLogo);
+    // Single precision on purpose: the intro's length (101 frames) follows
+    // from accumulating 0.01 in a float. The angles never reset.
+    backdropAngle += 0.01f;
+    logoAngle -= 0.005f;
+}
+
+void QuizGame::introFrame(Canvas& canvas, int stage) {
+    drawBackdrop(canvas);
+    if (stage == 0) {
+        canvas.Put(239, 6, *picSheet, Badge);
+        canvas.Put(0, 186, *picSheet, Banner);
+        if (backdropAngle > 1.0f) {
+            appState = AppState::IntroFade;
+        }
+        return;
+    }
+    animCounter -= 10;
+    canvas.SetOpacity(animCounter);
+    canvas.Put(239, 6, *picSheet, Badge);
+    const int32_t c = (255 - animCounter) / 14;
+    canvas.PutScaled(Rect{0, 186 + c, 320, 221 - c}, *picSheet, Banner);
+    if (animCounter <= 5) {
+        appState = AppState::MenuFadeIn;
+    }
+}

@@ -1,0 +1,178 @@
+// The application object: start-up, shutdown, the stylus hooks and the frame
+// dispatch by screen state.
+
+#include "app/quiz_game.h"
+
+#include "framework/graphics/image_io.h"
+#include "framework/screen.h"
+#include "menus/player_table.h"
+#include "platform/clock.h"
+#include "platform/random.h"
+#include "quiz/question_bank.h"
+
+uint8_t penDown = 0;
+uint8_t clickArmed = 1;
+int32_t penX = 0;
+int32_t penY = 0;
+
+namespace {
+
+constexpr int32_t FrameSleepMs = 10;
+constexpr int32_t LogoWidth = 121;
+constexpr int32_t LogoHeight = 122;
+
+} // namespace
+
+QuizGame::QuizGame() {
+    title = u"Tessaly";
+    orientation = 1; // landscape: the game draws a 320x240 frame
+}
+
+// The members go in reverse order: the nine sounds from the last to the
+// first, then the speaker, then the Game part.
+QuizGame::~QuizGame() = default;
+
+bool QuizGame::OnInit() {
+    if (Canvas* canvas = BeginFrame()) {
+        canvas->Fill(0); // not presented: the first frame draws over it
+    }
+    loadPictures();
+    appState = AppState::IntroSpin;
+    animCounter = 255;
+    messageDialog.dialogResult = DialogOpen;
+    quiz::loadQuestionFile();
+    menus::loadSettings(); // sound on, no players, when there is no settings file
+    openSound();
+    platform::SeedRandom(platform::TickCount());
+    return true;
+}
+
+void QuizGame::loadPictures() {
+    picBackdrop = loadPicture(268, 320, 240);
+    picFont = loadPicture(256, 1350, 8);
+    picFont->colorKey = 0xFFDF;
+    picSheet = loadPicture(267, 320, 240);
+    // The logo is cut while the sheet has no key yet, so its black is copied
+    // too; both then draw black as transparent.
+    picLogo = makeLogo();
+    picLogo->colorKey = 0;
+    picSheet->colorKey = 0;
+    picIcons = loadPicture(269, 220, 28);
+    picIcons->colorKey = 0xFFFF;
+    picRound = loadPicture(270, 320, 240);
+}
+
+std::unique_ptr<Picture> QuizGame::loadPicture(int32_t id, int32_t width, int32_t height) {
+    std::unique_ptr<Picture> picture = framework::LoadImageResource(id, "GIF", nullptr);
+    if (picture == nullptr || picture->Buffer() == nullptr) {
+        // A broken build: go on with a black picture of the expected size
+        // rather than fail on the first frame.
+        picture = blankPicture(width, height);
+    }
+    return picture;
+}
+
+std::unique_ptr<Picture> QuizGame::blankPicture(int32_t width, int32_t height) {
+    std::unique_ptr<Picture> picture = std::make_unique<Picture>(width, height);
+    if (picture->Buffer() != nullptr) {
+        Canvas fill(picture.get());
+        fill.Fill(0);
+    }
+    return picture;
+}
+
+std::unique_ptr<Picture> QuizGame::makeLogo() {
+    std::unique_ptr<Picture> logo;
+    if (framework::Screen* s = GetScreen()) {
+        logo = s->NewPicture(LogoWidth, LogoHeight);
+    }
+    if (logo == nullptr || logo->Buffer() == nullptr) {
+        return blankPicture(LogoWidth, LogoHeight);
+    }
+    Canvas cut(logo.get());
+    const Rect corner{0, 0, LogoWidth, LogoHeight};
+    cut.Put(0, 0, *picSheet, corner);
+    return logo;
+}
+
+void QuizGame::OnShutdown() {
+    speaker.close();
+    menus::saveSettings(); // not writable: silently not saved
+    picBackdrop.reset();
+    picFont.reset();
+    picSheet.reset();
+    picIcons.reset();
+    picRound.reset();
+    picLogo.reset();
+}
+
+void QuizGame::OnFrame() {
+    Canvas* canvas = BeginFrame();
+    if (canvas == nullptr) {
+        return; // no back buffer: this frame draws and presents nothing
+    }
+    drawState(*canvas);
+    platform::Sleep(FrameSleepMs);
+    // A screen that confirmed the exit has closed the game: the Screen is
+    // gone and there is nothing left to present.
+    if (framework::Screen* shown = GetScreen()) {
+        shown->Present();
+    }
+}
+
+// A state set during a frame is drawn from the next frame on.
+void QuizGame::drawState(Canvas& canvas) {
+    switch (appState) {
+    case AppState::IntroSpin:
+        introFrame(canvas, 0);
+        break;
+    case AppState::IntroFade:
+        introFrame(canvas, 1);
+        break;
+    case AppState::MenuFadeIn:
+        menuFrame(canvas, 0);
+        break;
+    case AppState::MainMenu:
+        menuFrame(canvas, 1);
+        break;
+    case AppState::RulesScreen:
+    case AppState::AboutScreen:
+    case AppState::RecordsScreen:
+    case AppState::NewGameScreen:
+    case AppState::NewPlayerScreen:
+        menuFrame(canvas, static_cast<int32_t>(appState));
+        break;
+    case AppState::RoundQuestion:
+    case AppState::RoundCorrect:
+    case AppState::RoundWrong:
+        roundFrame(canvas, static_cast<int32_t>(appState) - 20);
+        break;
+    case AppState::DialogShown:
+        dialogFrame(canvas);
+        break;
+    }
+}
+
+int32_t QuizGame::TraceState() const {
+    return static_cast<int32_t>(appState);
+}
+
+// The game is played with the stylus alone.
+void QuizGame::OnKeyDown(int32_t) {}
+void QuizGame::OnKeyUp(int32_t) {}
+
+// The hooks only record the pen; widgets turn it into taps in the frames
+// that follow. Moves are not recorded: while held, the pen point stays where
+// the stylus touched down.
+void QuizGame::OnStylusDown(Point p) {
+    penDown = 1;
+    penX = p.x;
+    penY = p.y;
+}
+
+void QuizGame::OnStylusUp(Point p) {
+    penDown = 0;
+    penX = p.x;
+    penY = p.y;
+    clickArmed = 1;
+}

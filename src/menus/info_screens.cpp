@@ -1,0 +1,55 @@
+#include "menus/menu_common.h"
+#include "menus/menu_texts.h"
+#include "menus/player_table.h"
+
+#include <cstdio>
+
+// The screens that only show something: the rules, the credits and the
+// records table.
+
+namespace menus {
+
+void rulesFrame(QuizGame& game, Canvas& canvas) {
+    drawSubScreenFrame(game, canvas, texts::RulesTitle);
+    game.drawText(canvas, 7, 55, texts::RulesText, TitleColor);
+    drawSeparator(game, canvas, 220);
+    backButton(game, canvas);
+}
+
+void aboutFrame(QuizGame& game, Canvas& canvas) {
+    drawSubScreenFrame(game, canvas, texts::AboutTitle);
+    game.drawText(canvas, 7, 55, texts::AboutText, TitleColor);
+    drawSeparator(game, canvas, 220);
+    backButton(game, canvas);
+}
+
+void drawColumnHeads(QuizGame& game, Canvas& canvas) {
+    game.drawText(canvas, 110, 50, texts::WinningsHead, LabelColor);
+    game.drawText(canvas, 170, 50, texts::GamesHead, LabelColor);
+}
+
+void drawPlayerCounters(QuizGame& game, Canvas& canvas, const PlayerRecord& player, int32_t y) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%d", static_cast<int>(player.totalWinnings));
+    game.drawText(canvas, 110, y, number, LabelColor);
+    std::snprintf(number, sizeof number, "%d", static_cast<int>(player.gamesPlayed));
+    game.drawText(canvas, 170, y, number, LabelColor);
+}
+
+void recordsFrame(QuizGame& game, Canvas& canvas) {
+    const PlayerTable& table = playerTable();
+    drawSubScreenFrame(game, canvas, texts::RecordsTitle);
+    drawColumnHeads(game, canvas);
+    // Rows keep their slot positions: an empty slot leaves its row blank.
+    for (int k = 0; k < PlayerSlots; ++k) {
+        if (!slotInUse(table, k))
+            continue;
+        const int32_t y = 80 + 12 * k;
+        drawPlayerCounters(game, canvas, table.players[k], y);
+        game.drawText(canvas, 10, y, table.players[k].name, LabelColor);
+    }
+    drawSeparator(game, canvas, 220);
+    backButton(game, canvas);
+}
+
+} // namespace menus

@@ -1,0 +1,75 @@
+#include "menus/menu_common.h"
+#include "menus/menu_texts.h"
+#include "menus/player_table.h"
+#include "menus/to_background.h"
+
+// The main menu: its panels unfolding, then its buttons.
+
+namespace menus {
+
+namespace {
+
+constexpr Rect SpeakerOnIcon{140, 0, 160, 14};
+constexpr Rect SpeakerOffIcon{180, 0, 200, 14};
+constexpr Rect MinimiseIcon{0, 0, 20, 14};
+constexpr Rect ExitIcon{20, 0, 40, 14};
+constexpr int32_t UnfoldedAt = 255;
+
+} // namespace
+
+void fadeInFrame(QuizGame& game, Canvas& canvas) {
+    game.drawBackdrop(canvas);
+    game.animCounter += 10;
+    drawSeparator(game, canvas, 180);
+    drawSeparator(game, canvas, 210);
+    // The four panels open from their middle lines.
+    const int32_t e = game.animCounter / 22;
+    const Rect panels[4] = {{10, 182 - e, 153, 183 + e},
+                            {170, 182 - e, 313, 183 + e},
+                            {10, 212 - e, 153, 213 + e},
+                            {170, 212 - e, 313, 213 + e}};
+    for (const Rect& panel : panels)
+        canvas.PutScaled(panel, *game.picSheet, PlainPanel);
+    if (game.animCounter >= UnfoldedAt)
+        game.appState = AppState::MainMenu;
+}
+
+void mainMenuFrame(QuizGame& game, Canvas& canvas) {
+    PlayerTable& table = playerTable();
+    game.drawBackdrop(canvas);
+    if (game.imageButton(canvas, 240, 2, table.soundOn == 1 ? SpeakerOnIcon : SpeakerOffIcon))
+        table.soundOn = table.soundOn == 0 ? 1 : 0;
+    if (game.imageButton(canvas, 265, 2, MinimiseIcon))
+        sendToBackground(game);
+    if (game.pendingAction == PendingAction::PendingExit) {
+        const bool leave = messageDialog.dialogResult == 0;
+        game.pendingAction = PendingAction::None;
+        messageDialog.dialogResult = DialogOpen;
+        if (leave) {
+            // Close saves the players and releases the screen this canvas
+            // draws into: nothing more is drawn.
+            game.Close();
+            return;
+        }
+    }
+    if (game.imageButton(canvas, 290, 2, ExitIcon))
+        openMenuBox(game, PendingAction::PendingExit, texts::ExitQuestion, DialogYesNo);
+    drawSeparator(game, canvas, 180);
+    drawSeparator(game, canvas, 210);
+
+    if (game.textButton(canvas, 10, 171, texts::RulesButton, LabelColor, PressedColor))
+        game.appState = AppState::RulesScreen;
+    if (game.textButton(canvas, 170, 171, texts::NewGameButton, LabelColor, PressedColor)) {
+        game.playCue(CueAccept);
+        game.appState = AppState::NewGameScreen;
+    }
+    if (game.textButton(canvas, 10, 201, texts::AboutButton, LabelColor, PressedColor))
+        game.appState = AppState::AboutScreen;
+    if (game.textButton(canvas, 170, 201, texts::RecordsButton, LabelColor, PressedColor)) {
+        game.playCue(CueAccept);
+        game.appState = AppState::RecordsScreen;
+    }
+    game.drawText(canvas, 2, 230, texts::Version, TitleColor);
+}
+
+} // namespace menus

@@ -1,0 +1,47 @@
+#include "menus/menu_common.h"
+#include "menus/menu_texts.h"
+#include "menus/player_table.h"
+
+#include <cstdio>
+#include <cstring>
+
+// The name entry of a new player: 26 keys typing straight into the name
+// of the slot `currentPlayer`, which was free on entry.
+
+namespace menus {
+
+namespace {
+
+constexpr int KeyCount = 26;
+constexpr int KeysPerRow = 13;
+
+} // namespace
+
+void newPlayerFrame(QuizGame& game, Canvas& canvas) {
+    PlayerTable& table = playerTable();
+    char* name = table.players[table.currentPlayer % PlayerSlots].name;
+    drawSubScreenFrame(game, canvas, texts::NewPlayerTitle);
+
+    for (int k = 0; k < KeyCount; ++k) {
+        game.textBuffer[0] = static_cast<char>('A' + k);
+        game.textBuffer[1] = '\0';
+        game.keyButton(canvas, 12 + 23 * (k % KeysPerRow), 100 + 30 * (k / KeysPerRow),
+                       game.textBuffer, LabelColor, name, MaxNameLength);
+    }
+    std::snprintf(game.textBuffer, sizeof game.textBuffer, texts::NameLineFormat, name);
+    game.drawText(canvas, 50, 80, game.textBuffer, LabelColor);
+
+    drawSeparator(game, canvas, 200);
+    if (game.textButton(canvas, 10, 191, texts::CancelButton, LabelColor, PressedColor)) {
+        game.animCounter = ReturnFadeStart;
+        game.appState = AppState::NewGameScreen;
+        std::memset(name, 0, NameSize); // the slot is free again
+        table.currentPlayer = 0;
+    }
+    if (game.textButton(canvas, 180, 191, texts::BackButton, LabelColor, PressedColor)) {
+        game.animCounter = ReturnFadeStart;
+        game.appState = AppState::NewGameScreen;
+    }
+}
+
+} // namespace menus

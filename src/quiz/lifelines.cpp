@@ -1,0 +1,113 @@
+#include "app/quiz_game.h"
+#include "menus/player_table.h"
+#include "platform/clock.h"
+#include "platform/random.h"
+#include "quiz/lifeline_rules.h"
+#include "quiz/question_bank.h"
+#include "quiz/round_steps.h"
+#include "quiz/round_texts.h"
+
+#include <cstdio>
+
+// The three lifelines: their buttons and confirmation (step 11 of the
+// round's frame) and what a confirmed one does (step 10).
+
+namespace quiz {
+
+namespace {
+
+enum Lifeline : int { FiftyFifty = 0, PhoneFriend = 1, AskAudience = 2 };
+constexpr int LifelineCount = 3;
+
+int nextRandom() {
+    return platform::Random();
+}
+
+void reseed() {
+    platform::SeedRandom(platform::TickCount());
+}
+
+int32_t rightAnswer() {
+    const menus::PlayerTable& table = menus::playerTable();
+    return questionBank().levels[table.level].rightAnswer[table.questionIndex];
+}
+
+void resetBoxResult() {
+    messageDialog.dialogResult = DialogOpen;
+}
+
+void fiftyFifty(QuizGame& game) {
+    menus::PlayerTable& table = menus::playerTable();
+    game.playCue(CueLifeline);
+    reseed();
+    removeTwoWrongAnswers(rightAnswer(), table.answerRemoved, nextRandom);
+    table.lifelineUsed[FiftyFifty] = 1;
+}
+
+void phoneFriend(QuizGame& game) {
+    menus::PlayerTable& table = menus::playerTable();
+    table.lifelineUsed[PhoneFriend] = 1;
+    game.playCue(CuePhone);
+    reseed();
+    const int32_t advice = friendAdvice(rightAnswer(), table.answerRemoved, nextRandom);
+    const char* answer = questionBank().levels[table.level].answerText[table.questionIndex][advice];
+    std::snprintf(game.textBuffer, sizeof game.textBuffer, texts::FriendAdviceFormat, answer);
+    resetBoxResult();
+    game.pendingAction = PendingAction::None;
+    openRoundBox(game, PendingAction::PendingInfo, game.textBuffer, DialogInfo);
+}
+
+void askAudience(QuizGame& game) {
+    menus::PlayerTable& table = menus::playerTable();
+    table.lifelineUsed[AskAudience] = 1;
+    game.playCue(CueLifeline);
+    // Drawn on from the generator as it stands: no re-seeding here.
+    audiencePercentages(table.level, rightAnswer(), table.answerRemoved, audiencePercent,
+                        nextRandom);
+    game.pendingAction = PendingAction::None;
+    resetBoxResult();
+    if (!boxOpen(game))
+        game.openDialog(BoxX, ChartY, "-", BoxTextColor, DialogAudience);
+}
+
+} // namespace
+
+void finishLifeline(QuizGame& game) {
+    const bool yes = messageDialog.dialogResult == 0;
+    if (game.pendingAction == PendingAction::PendingFiftyFifty) {
+        if (yes)
+            fiftyFifty(game);
+        game.pendingAction = PendingAction::None;
+        resetBoxResult();
+    }
+    if (game.pendingAction == PendingAction::PendingInfo) {
+        resetBoxResult();
+        game.pendingAction = PendingAction::None;
+    }
+    if (game.pendingAction == PendingAction::PendingPhoneFriend) {
+        if (yes) {
+            phoneFriend(game);
+        } else {
+            resetBoxResult();
+            game.pendingAction = PendingAction::None;
+        }
+    }
+    if (game.pendingAction == PendingAction::PendingAskAudience) {
+        if (yes)
+            askAudience(game);
+        else
+            resetBoxResult();
+        game.pendingAction = PendingAction::None;
+    }
+}
+
+void lifelineButtons(QuizGame& game, Canvas& canvas) {
+    const menus::PlayerTable& table = menus::playerTable();
+    for (int i = 0; i < LifelineCount; ++i) {
+        if (game.lifelineButton(canvas, 20, 40 + 26 * i, i, table.lifelineUsed[i]))
+            openRoundBox(game, static_cast<PendingAction>(32 + i), texts::LifelineQuestion,
+                         DialogYesNo);
+    }
+}
+
+} // namespace quiz

@@ -1,0 +1,148 @@
+#include "app/quiz_game.h"
+#include "menus/player_table.h"
+#include "platform/random.h"
+#include "quiz/lifeline_rules.h"
+#include "quiz/prize_ladder.h"
+#include "quiz/question_bank.h"
+#include "quiz/round_steps.h"
+#include "quiz/round_texts.h"
+
+#include <cstdio>
+
+// The ladder, the question and the answers of the round's screen, and what
+// a chosen answer sets going.
+
+namespace quiz {
+
+namespace {
+
+constexpr Rect LadderPanel{215, 18, 300, 143};
+constexpr Rect WonMarker{0, 229, 7, 234};
+constexpr Rect QuestionPanel{0, 187, 320, 223};
+constexpr Rect Separator{0, 159, 320, 162};
+constexpr int32_t MilestoneColor = 0xFFFF;
+constexpr int32_t RungColor = 0xB46D;
+constexpr int32_t CurrentRungColor = 0xE58F;
+constexpr int32_t AnswerColor = 0xFFFF;
+constexpr int32_t PressedColor = 0x9CDF;
+constexpr int32_t LastRevealFrame = 10; // the reveal ends when the count passes it
+
+struct Place {
+    int32_t x, y;
+};
+constexpr Place AnswerPlaces[4] = {{15, 186}, {165, 186}, {15, 211}, {165, 211}};
+
+const QuestionLevel& currentLevel() {
+    return questionBank().levels[menus::playerTable().level];
+}
+
+bool answerButtonAt(QuizGame& game, Canvas& canvas, int j, AnswerLook look) {
+    const int32_t index = menus::playerTable().questionIndex;
+    return game.answerButton(canvas, AnswerPlaces[j].x, AnswerPlaces[j].y,
+                             currentLevel().answerText[index][j], AnswerColor, PressedColor, j,
+                             look);
+}
+
+AnswerLook shownLook(int j) {
+    return menus::playerTable().answerRemoved[j] == 1 ? AnswerLook::Hidden : AnswerLook::Plain;
+}
+
+} // namespace
+
+void drawLadder(QuizGame& game, Canvas& canvas) {
+    const int32_t level = menus::playerTable().level;
+    canvas.Box(LadderPanel, 0x08C3);
+    canvas.Frame(LadderPanel, 0x7472);
+    char number[8];
+    for (int32_t rung = RungCount; rung >= 1; --rung) {
+        const int32_t y = 21 + 8 * (RungCount - rung);
+        const int32_t color = isMilestoneRung(rung) ? MilestoneColor : RungColor;
+        if (rung == level)
+            canvas.Box(Rect{220, y, 294, y + 7}, CurrentRungColor);
+        if (rung < level)
+            canvas.Put(238, y + 2, *game.picSheet, WonMarker);
+        std::snprintf(number, sizeof number, "%2d", static_cast<int>(rung));
+        game.drawText(canvas, 225, y, number, color);
+        game.drawText(canvas, 245, y, prizeLabel(rung), color);
+    }
+}
+
+void drawQuestion(QuizGame& game, Canvas& canvas) {
+    canvas.Put(0, 149, *game.picSheet, QuestionPanel);
+    const int32_t index = menus::playerTable().questionIndex;
+    game.drawTextWrapped(canvas, 28, 153, 305, 25, currentLevel().questionText[index], 0xFFFF);
+    canvas.Put(0, 195, *game.picSheet, Separator);
+    canvas.Put(0, 220, *game.picSheet, Separator);
+}
+
+void chooseAnswer(QuizGame& game, Canvas& canvas) {
+    menus::PlayerTable& table = menus::playerTable();
+    for (int j = 0; j < 4; ++j) {
+        if (!answerButtonAt(game, canvas, j, shownLook(j)))
+            continue;
+        game.animCounter = 0;
+        table.chosenAnswer = j;
+        if (j + 1 == currentLevel().rightAnswer[table.questionIndex]) {
+            game.playCue(acceptCueIsPlain(platform::Random()) ? CueAccept : CueAcceptAlt);
+            game.appState = AppState::RoundCorrect;
+        } else {
+            game.playCue(CueWrong);
+            game.appState = AppState::RoundWrong;
+        }
+    }
+}
+
+namespace {
+
+void endRightReveal(QuizGame& game) {
+    menus::PlayerTable& table = menus::playerTable();
+    for (uint8_t& flag : table.answerRemoved)
+        flag = 0;
+    table.bankedWinnings = bankedAfterRightAnswer(table.level, table.bankedWinnings);
+    if (table.level >= RungCount) {
+        game.playCue(CueFinal);
+        std::snprintf(game.textBuffer, sizeof game.textBuffer, texts::FinalMessageFormat,
+                      static_cast<int>(table.bankedWinnings));
+        openRoundBox(game, PendingAction::PendingGameOver, game.textBuffer, DialogInfo);
+        return;
+    }
+    game.playCue(CueNextQuestion);
+    table.level += 1;
+    table.questionIndex = pickQuestion(table.level);
+    game.appState = AppState::RoundQuestion;
+}
+
+void endWrongReveal(QuizGame& game) {
+    game.playCue(CueGameEnd);
+    std::snprintf(game.textBuffer, sizeof game.textBuffer, texts::GameOverFormat,
+                  static_cast<int>(menus::playerTable().bankedWinnings));
+    openRoundBox(game, PendingAction::PendingGameOver, game.textBuffer, DialogInfo);
+}
+
+} // namespace
+
+void revealAnswer(QuizGame& game, Canvas& canvas, bool right) {
+    const int32_t chosen = menus::playerTable().chosenAnswer;
+    const AnswerLook highlight = right ? AnswerLook::Right : AnswerLook::Wrong;
+    for (int j = 0; j < 4; ++j) {
+        // The chosen answer blinks to the end of its reveal even when "50 X 50"
+        // removed it meanwhile: the player sees what was answered.
+        AnswerLook look = shownLook(j);
+        if (j == chosen)
+            look = game.animCounter % 2 == 0 ? highlight : AnswerLook::Plain;
+        // Taps choose nothing during the reveal; the buttons only draw.
+        answerButtonAt(game, canvas, j, look);
+    }
+    game.animCounter += 1;
+    // A box opened earlier in this frame (a button, or a lifeline carried out)
+    // goes first: the reveal's end waits until that box has been closed and
+    // the round runs again, so closing a box always comes back to the round.
+    if (game.animCounter <= LastRevealFrame || boxOpen(game))
+        return;
+    if (right)
+        endRightReveal(game);
+    else
+        endWrongReveal(game);
+}
+
+} // namespace quiz

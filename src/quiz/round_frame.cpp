@@ -1,0 +1,93 @@
+#include "app/quiz_game.h"
+#include "menus/player_table.h"
+#include "menus/to_background.h"
+#include "platform/clock.h"
+#include "quiz/prize_ladder.h"
+#include "quiz/round_steps.h"
+#include "quiz/round_texts.h"
+
+// One frame of the game round, in all three of its states. The order of the
+// steps is the order of drawing; the buttons are read as they are drawn.
+
+namespace {
+
+constexpr Rect Background{0, 0, 320, 240};
+constexpr Rect HomeIcon{80, 0, 100, 14};
+constexpr Rect SpeakerOnIcon{140, 0, 160, 14};
+constexpr Rect SpeakerOffIcon{180, 0, 200, 14};
+constexpr Rect MinimiseIcon{0, 0, 20, 14};
+constexpr Rect ExitIcon{20, 0, 40, 14};
+constexpr int32_t TakeMoneyRow = 3; // of the lifeline cells
+constexpr uint32_t RevealPauseMs = 30;
+
+void resetBoxResult() {
+    messageDialog.dialogResult = DialogOpen;
+}
+
+} // namespace
+
+void QuizGame::roundFrame(Canvas& canvas, int32_t phase) {
+    menus::PlayerTable& table = menus::playerTable();
+
+    canvas.SetOpacity(255);
+    canvas.Put(0, 0, *picRound, Background);
+
+    if (imageButton(canvas, 210, 2, HomeIcon)) {
+        // The game is abandoned and nothing is recorded; nor may an answer
+        // still waiting to be acted on reach the next game.
+        pendingAction = PendingAction::None;
+        resetBoxResult();
+        appState = AppState::MenuFadeIn;
+        return;
+    }
+    if (imageButton(canvas, 235, 2, table.soundOn == 1 ? SpeakerOnIcon : SpeakerOffIcon))
+        table.soundOn = table.soundOn == 0 ? 1 : 0;
+    if (imageButton(canvas, 260, 2, MinimiseIcon))
+        menus::sendToBackground(*this);
+
+    if (pendingAction == PendingAction::PendingExit) {
+        const bool leave = messageDialog.dialogResult == 0;
+        pendingAction = PendingAction::None;
+        resetBoxResult();
+        if (leave) {
+            // Close releases the screen this canvas draws into: stop here.
+            Close();
+            return;
+        }
+    }
+    if (imageButton(canvas, 285, 2, ExitIcon))
+        quiz::openRoundBox(*this, PendingAction::PendingExit, quiz::texts::ExitQuestion,
+                           DialogYesNo);
+
+    if (pendingAction == PendingAction::PendingGameOver) {
+        pendingAction = PendingAction::None;
+        quiz::recordGameAndLeave(*this, table.bankedWinnings);
+        return;
+    }
+    if (pendingAction == PendingAction::PendingTakeMoney) {
+        pendingAction = PendingAction::None;
+        if (messageDialog.dialogResult == 0) {
+            playCue(CueGameEnd);
+            table.bankedWinnings = quiz::moneyTaken(table.level, table.bankedWinnings);
+            quiz::recordGameAndLeave(*this, table.bankedWinnings);
+            return;
+        }
+        resetBoxResult();
+    }
+    if (lifelineButton(canvas, 20, 10, TakeMoneyRow, 0))
+        quiz::openRoundBox(*this, PendingAction::PendingTakeMoney, quiz::texts::TakeMoneyQuestion,
+                           DialogYesNo);
+
+    quiz::finishLifeline(*this);
+    quiz::lifelineButtons(*this, canvas);
+
+    quiz::drawLadder(*this, canvas);
+    quiz::drawQuestion(*this, canvas);
+
+    if (phase == 0) {
+        quiz::chooseAnswer(*this, canvas);
+    } else {
+        quiz::revealAnswer(*this, canvas, phase == 2);
+        platform::Sleep(RevealPauseMs);
+    }
+}

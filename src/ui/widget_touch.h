@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+class QuizGame;
+
+// What the stylus does to a widget in this frame.
+enum class Touch { None, Pressed, Tapped };
+
+// The one tap rule of every widget; see widget_touch.cpp for the table.
+Touch TouchWidget(QuizGame& game, bool inHitArea);
+
+// Hit areas: strict excludes all four edges of (x, y, x + w, y + h), inclusive
+// includes them. Both read the pen point the stylus hooks recorded.
+bool PenInsideStrict(int32_t x, int32_t y, int32_t w, int32_t h);
+bool PenInsideInclusive(int32_t x, int32_t y, int32_t w, int32_t h);

@@ -1,0 +1,130 @@
+// The immediate-mode widgets: each is its hit area, the shared tap rule
+// (TouchWidget) and its drawing. They are called once per frame at a fixed
+// place and keep nothing between frames.
+
+#include "app/quiz_game.h"
+#include "ui/widget_touch.h"
+
+#include <cstring>
+
+namespace {
+
+// Regions of the interface sheet.
+constexpr Rect PlainPanel{0, 163, 143, 185};
+constexpr Rect GreenPanel{143, 163, 286, 185};
+constexpr Rect RedPanel{177, 99, 320, 121};
+constexpr Rect KeyLeftEnd{2, 163, 12, 185};
+constexpr Rect KeyRightEnd{130, 163, 139, 185};
+constexpr Rect RadioSelected{292, 164, 303, 175};
+constexpr Rect RadioEmpty{303, 164, 314, 175};
+constexpr Rect ArrowMarker{0, 229, 7, 234};
+
+constexpr int32_t PanelWidth = 143;
+constexpr int32_t PanelHeight = 22;
+constexpr int32_t LabelColorThreshold = 0x94B2; // at or below: the button is disabled
+constexpr int32_t DimColor = 0x632C;
+constexpr int32_t KeyPressedOpacity = 100;
+
+constexpr int32_t LifelinePlainLeft = 198;
+constexpr int32_t LifelinePressedLeft = 234;
+constexpr int32_t LifelineUsedLeft = 270;
+
+Rect LetterTag(int32_t letter) {
+    return Rect{9 + 15 * letter, 226, 25 + 15 * letter, 237};
+}
+
+int32_t CenteredLabelX(int32_t x, const char* label) {
+    return x + (PanelWidth - 7 * static_cast<int32_t>(std::strlen(label))) / 2;
+}
+
+} // namespace
+
+bool QuizGame::imageButton(Canvas& canvas, int32_t x, int32_t y, const Rect& source) {
+    const int32_t w = source.right - source.left;
+    const int32_t h = source.bottom - source.top;
+    const Touch touch = TouchWidget(*this, PenInsideStrict(x, y, w, h));
+    // The pressed icon stands below the plain one; its first row is skipped.
+    Rect look = source;
+    if (touch == Touch::Pressed) {
+        look = Rect{source.left, source.bottom + 1, source.right, 2 * source.bottom - source.top};
+    }
+    canvas.SetOpacity(255);
+    canvas.Put(x, y, *picIcons, look);
+    return touch == Touch::Tapped;
+}
+
+bool QuizGame::textButton(Canvas& canvas, int32_t x, int32_t y, const char* label, int32_t color,
+                          int32_t pressedColor) {
+    const bool live = color > LabelColorThreshold;
+    const Touch touch =
+        TouchWidget(*this, live && PenInsideInclusive(x, y, PanelWidth, PanelHeight));
+    canvas.SetOpacity(255);
+    canvas.Put(x, y, *picSheet, PlainPanel);
+    drawText(canvas, CenteredLabelX(x, label), y + 6, label,
+             touch == Touch::Pressed ? pressedColor : color);
+    return touch == Touch::Tapped;
+}
+
+bool QuizGame::lifelineButton(Canvas& canvas, int32_t x, int32_t y, int32_t row, int32_t used) {
+    int32_t left = LifelineUsedLeft;
+    Touch touch = Touch::None;
+    if (used == 0) {
+        touch = TouchWidget(*this, PenInsideStrict(x, y, 35, 22));
+        left = touch == Touch::Pressed ? LifelinePressedLeft : LifelinePlainLeft;
+    }
+    const Rect cell{left, 23 * row, left + 35, 23 * row + 23};
+    canvas.SetOpacity(255);
+    canvas.Put(x, y, *picSheet, cell);
+    return touch == Touch::Tapped;
+}
+
+void QuizGame::keyButton(Canvas& canvas, int32_t x, int32_t y, const char* label, int32_t color,
+                         char* buffer, int32_t maxLength) {
+    const auto length = static_cast<int32_t>(std::strlen(buffer));
+    const bool live = length < maxLength;
+    const Touch touch = TouchWidget(*this, live && PenInsideStrict(x, y, 15, 15));
+    if (touch == Touch::Tapped) {
+        buffer[length] = label[0];
+        buffer[length + 1] = '\0';
+    }
+    const bool pressed = touch == Touch::Pressed;
+    canvas.SetOpacity(pressed ? KeyPressedOpacity : 255);
+    canvas.Put(x, y, *picSheet, KeyLeftEnd);
+    canvas.Put(x + 10, y, *picSheet, KeyRightEnd);
+    drawText(canvas, x + 6, y + 6, label, pressed ? DimColor : color);
+}
+
+bool QuizGame::answerButton(Canvas& canvas, int32_t x, int32_t y, const char* text, int32_t color,
+                            int32_t pressedColor, int32_t letter, AnswerLook look) {
+    const auto code = static_cast<int32_t>(look);
+    if (code >= 1 && code <= 4) {
+        return false; // removed by "50 X 50": neither drawn nor live
+    }
+    Touch touch = Touch::None;
+    if (look == AnswerLook::Plain) {
+        touch = TouchWidget(*this, PenInsideInclusive(x, y, PanelWidth, PanelHeight));
+    }
+    Rect panel = PlainPanel;
+    if (look == AnswerLook::Right) {
+        panel = GreenPanel;
+    } else if (look == AnswerLook::Wrong) {
+        panel = RedPanel;
+    }
+    const Rect tag = LetterTag(letter);
+    canvas.SetOpacity(255);
+    canvas.Put(x, y, *picSheet, panel);
+    canvas.Put(x + 7, y + 8, *picSheet, ArrowMarker);
+    canvas.Put(x + 14, y + 4, *picSheet, tag);
+    drawText(canvas, x + 31, y + 6, text, touch == Touch::Pressed ? pressedColor : color);
+    return touch == Touch::Tapped;
+}
+
+void QuizGame::radioRow(Canvas& canvas, int32_t x, int32_t y, const char* label, int32_t color,
+                        uint8_t& selected, uint8_t index) {
+    // The mark is drawn before the tap is read: a new choice shows next frame.
+    canvas.Put(x, y - 2, *picSheet, selected == index ? RadioSelected : RadioEmpty);
+    drawText(canvas, x + 15, y, label, color);
+    if (TouchWidget(*this, PenInsideStrict(x, y - 2, 100, 11)) == Touch::Tapped) {
+        selected = index;
+    }
+}
