@@ -4,16 +4,8 @@
 namespace {
 
 // The program's one game object.
-<<<<<<< HEAD
-std::unique_ptr<framework::Game> MakeGame() {
-    return std::make_unique<app::DemoGame>();
-}
-=======
 std::unique_ptr<framework::Game> MakeGame() { return std::make_unique<QuizGame>(); }
->>>>>>> app
 
 } // namespace
 
-int main(int argc, char** argv) {
-    return app::RunProgram(argc, argv, &MakeGame);
-}
+int main(int argc, char** argv) { return app::RunProgram(argc, argv, &MakeGame); }
