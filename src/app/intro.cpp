@@ -3,14 +3,13 @@
 // and the banner squeezing towards its middle line (25 frames).
 
 #include "app/quiz_game.h"
+#include "ui/sheet_regions.h"
 
 float backdropAngle = 0.0f;
 float logoAngle = 0.0f;
 
 namespace {
 
-constexpr Rect Badge{121, 0, 196, 75};
-constexpr Rect Banner{0, 123, 320, 158};
 constexpr int32_t CentreX = 160;
 constexpr int32_t CentreY = 120;
 
@@ -30,8 +29,8 @@ void QuizGame::drawBackdrop(Canvas& canvas) {
 void QuizGame::introFrame(Canvas& canvas, int stage) {
     drawBackdrop(canvas);
     if (stage == 0) {
-        canvas.Put(239, 6, *picSheet, Badge);
-        canvas.Put(0, 186, *picSheet, Banner);
+        canvas.Put(239, 6, *picSheet, sheet::Badge);
+        canvas.Put(0, 186, *picSheet, sheet::Banner);
         if (backdropAngle > 1.0f) {
             appState = AppState::IntroFade;
         }
@@ -39,9 +38,9 @@ void QuizGame::introFrame(Canvas& canvas, int stage) {
     }
     animCounter -= 10;
     canvas.SetOpacity(animCounter);
-    canvas.Put(239, 6, *picSheet, Badge);
+    canvas.Put(239, 6, *picSheet, sheet::Badge);
     const int32_t c = (255 - animCounter) / 14;
-    canvas.PutScaled(Rect{0, 186 + c, 320, 221 - c}, *picSheet, Banner);
+    canvas.PutScaled(Rect{0, 186 + c, 320, 221 - c}, *picSheet, sheet::Banner);
     if (animCounter <= 5) {
         appState = AppState::MenuFadeIn;
     }

@@ -4,8 +4,12 @@
 namespace {
 
 // The program's one game object.
-std::unique_ptr<framework::Game> MakeGame() { return std::make_unique<QuizGame>(); }
+std::unique_ptr<framework::Game> MakeGame() {
+    return std::make_unique<QuizGame>();
+}
 
 } // namespace
 
-int main(int argc, char** argv) { return app::RunProgram(argc, argv, &MakeGame); }
+int main(int argc, char** argv) {
+    return app::RunProgram(argc, argv, &MakeGame);
+}

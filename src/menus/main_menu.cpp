@@ -2,6 +2,7 @@
 #include "menus/menu_texts.h"
 #include "menus/player_table.h"
 #include "menus/to_background.h"
+#include "ui/sheet_regions.h"
 
 // The main menu: its panels unfolding, then its buttons.
 
@@ -9,10 +10,6 @@ namespace menus {
 
 namespace {
 
-constexpr Rect SpeakerOnIcon{140, 0, 160, 14};
-constexpr Rect SpeakerOffIcon{180, 0, 200, 14};
-constexpr Rect MinimiseIcon{0, 0, 20, 14};
-constexpr Rect ExitIcon{20, 0, 40, 14};
 constexpr int32_t UnfoldedAt = 255;
 
 } // namespace
@@ -29,7 +26,7 @@ void fadeInFrame(QuizGame& game, Canvas& canvas) {
                             {10, 212 - e, 153, 213 + e},
                             {170, 212 - e, 313, 213 + e}};
     for (const Rect& panel : panels)
-        canvas.PutScaled(panel, *game.picSheet, PlainPanel);
+        canvas.PutScaled(panel, *game.picSheet, sheet::PlainPanel);
     if (game.animCounter >= UnfoldedAt)
         game.appState = AppState::MainMenu;
 }
@@ -37,9 +34,9 @@ void fadeInFrame(QuizGame& game, Canvas& canvas) {
 void mainMenuFrame(QuizGame& game, Canvas& canvas) {
     PlayerTable& table = playerTable();
     game.drawBackdrop(canvas);
-    if (game.imageButton(canvas, 240, 2, table.soundOn == 1 ? SpeakerOnIcon : SpeakerOffIcon))
+    if (game.imageButton(canvas, 240, 2, table.soundOn == 1 ? icons::SpeakerOn : icons::SpeakerOff))
         table.soundOn = table.soundOn == 0 ? 1 : 0;
-    if (game.imageButton(canvas, 265, 2, MinimiseIcon))
+    if (game.imageButton(canvas, 265, 2, icons::Minimise))
         sendToBackground(game);
     if (game.pendingAction == PendingAction::PendingExit) {
         const bool leave = messageDialog.dialogResult == 0;
@@ -52,7 +49,7 @@ void mainMenuFrame(QuizGame& game, Canvas& canvas) {
             return;
         }
     }
-    if (game.imageButton(canvas, 290, 2, ExitIcon))
+    if (game.imageButton(canvas, 290, 2, icons::Exit))
         openMenuBox(game, PendingAction::PendingExit, texts::ExitQuestion, DialogYesNo);
     drawSeparator(game, canvas, 180);
     drawSeparator(game, canvas, 210);

@@ -5,6 +5,7 @@
 
 #include "app/quiz_game.h"
 #include "menus/player_table.h"
+#include "ui/sheet_regions.h"
 
 #include <cstdint>
 
@@ -15,10 +16,6 @@ inline constexpr int32_t TitleColor = 0xFFDF;
 inline constexpr int32_t PressedColor = 0x9CDF;
 inline constexpr int32_t DisabledColor = 0x632C;
 inline constexpr int32_t ReturnFadeStart = 155; // animCounter on every way back to the menu
-
-inline constexpr Rect TitlePanel{0, 187, 320, 223};
-inline constexpr Rect SeparatorLine{0, 159, 320, 162};
-inline constexpr Rect PlainPanel{0, 163, 143, 185};
 
 // Full opacity, black, the title panel and the screen's title.
 void drawSubScreenFrame(QuizGame& game, Canvas& canvas, const char* title);

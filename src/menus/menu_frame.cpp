@@ -37,12 +37,12 @@ namespace menus {
 void drawSubScreenFrame(QuizGame& game, Canvas& canvas, const char* title) {
     canvas.SetOpacity(255);
     canvas.Fill(0);
-    canvas.Put(0, 5, *game.picSheet, TitlePanel);
+    canvas.Put(0, 5, *game.picSheet, sheet::TitlePanel);
     game.drawTextShadowed(canvas, 110, 20, title, 0x0000, TitleColor);
 }
 
 void drawSeparator(QuizGame& game, Canvas& canvas, int32_t y) {
-    canvas.Put(0, y, *game.picSheet, SeparatorLine);
+    canvas.Put(0, y, *game.picSheet, sheet::Separator);
 }
 
 void backButton(QuizGame& game, Canvas& canvas) {

@@ -6,6 +6,7 @@
 #include "quiz/question_bank.h"
 #include "quiz/round_steps.h"
 #include "quiz/round_texts.h"
+#include "ui/sheet_regions.h"
 
 #include <cstdio>
 
@@ -17,9 +18,6 @@ namespace quiz {
 namespace {
 
 constexpr Rect LadderPanel{215, 18, 300, 143};
-constexpr Rect WonMarker{0, 229, 7, 234};
-constexpr Rect QuestionPanel{0, 187, 320, 223};
-constexpr Rect Separator{0, 159, 320, 162};
 constexpr int32_t MilestoneColor = 0xFFFF;
 constexpr int32_t RungColor = 0xB46D;
 constexpr int32_t CurrentRungColor = 0xE58F;
@@ -60,7 +58,7 @@ void drawLadder(QuizGame& game, Canvas& canvas) {
         if (rung == level)
             canvas.Box(Rect{220, y, 294, y + 7}, CurrentRungColor);
         if (rung < level)
-            canvas.Put(238, y + 2, *game.picSheet, WonMarker);
+            canvas.Put(238, y + 2, *game.picSheet, sheet::ArrowMarker);
         std::snprintf(number, sizeof number, "%2d", static_cast<int>(rung));
         game.drawText(canvas, 225, y, number, color);
         game.drawText(canvas, 245, y, prizeLabel(rung), color);
@@ -68,11 +66,11 @@ void drawLadder(QuizGame& game, Canvas& canvas) {
 }
 
 void drawQuestion(QuizGame& game, Canvas& canvas) {
-    canvas.Put(0, 149, *game.picSheet, QuestionPanel);
+    canvas.Put(0, 149, *game.picSheet, sheet::TitlePanel);
     const int32_t index = menus::playerTable().questionIndex;
     game.drawTextWrapped(canvas, 28, 153, 305, 25, currentLevel().questionText[index], 0xFFFF);
-    canvas.Put(0, 195, *game.picSheet, Separator);
-    canvas.Put(0, 220, *game.picSheet, Separator);
+    canvas.Put(0, 195, *game.picSheet, sheet::Separator);
+    canvas.Put(0, 220, *game.picSheet, sheet::Separator);
 }
 
 void chooseAnswer(QuizGame& game, Canvas& canvas) {

@@ -5,6 +5,7 @@
 #include "quiz/prize_ladder.h"
 #include "quiz/round_steps.h"
 #include "quiz/round_texts.h"
+#include "ui/sheet_regions.h"
 
 // One frame of the game round, in all three of its states. The order of the
 // steps is the order of drawing; the buttons are read as they are drawn.
@@ -12,11 +13,6 @@
 namespace {
 
 constexpr Rect Background{0, 0, 320, 240};
-constexpr Rect HomeIcon{80, 0, 100, 14};
-constexpr Rect SpeakerOnIcon{140, 0, 160, 14};
-constexpr Rect SpeakerOffIcon{180, 0, 200, 14};
-constexpr Rect MinimiseIcon{0, 0, 20, 14};
-constexpr Rect ExitIcon{20, 0, 40, 14};
 constexpr int32_t TakeMoneyRow = 3; // of the lifeline cells
 constexpr uint32_t RevealPauseMs = 30;
 
@@ -32,7 +28,7 @@ void QuizGame::roundFrame(Canvas& canvas, int32_t phase) {
     canvas.SetOpacity(255);
     canvas.Put(0, 0, *picRound, Background);
 
-    if (imageButton(canvas, 210, 2, HomeIcon)) {
+    if (imageButton(canvas, 210, 2, icons::Home)) {
         // The game is abandoned and nothing is recorded; nor may an answer
         // still waiting to be acted on reach the next game.
         pendingAction = PendingAction::None;
@@ -40,9 +36,9 @@ void QuizGame::roundFrame(Canvas& canvas, int32_t phase) {
         appState = AppState::MenuFadeIn;
         return;
     }
-    if (imageButton(canvas, 235, 2, table.soundOn == 1 ? SpeakerOnIcon : SpeakerOffIcon))
+    if (imageButton(canvas, 235, 2, table.soundOn == 1 ? icons::SpeakerOn : icons::SpeakerOff))
         table.soundOn = table.soundOn == 0 ? 1 : 0;
-    if (imageButton(canvas, 260, 2, MinimiseIcon))
+    if (imageButton(canvas, 260, 2, icons::Minimise))
         menus::sendToBackground(*this);
 
     if (pendingAction == PendingAction::PendingExit) {
@@ -55,7 +51,7 @@ void QuizGame::roundFrame(Canvas& canvas, int32_t phase) {
             return;
         }
     }
-    if (imageButton(canvas, 285, 2, ExitIcon))
+    if (imageButton(canvas, 285, 2, icons::Exit))
         quiz::openRoundBox(*this, PendingAction::PendingExit, quiz::texts::ExitQuestion,
                            DialogYesNo);
 

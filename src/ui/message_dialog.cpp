@@ -3,6 +3,7 @@
 // buffer still holds, until one of its buttons is tapped.
 
 #include "app/quiz_game.h"
+#include "ui/sheet_regions.h"
 
 #include <cstdio>
 #include <cstring>
@@ -21,7 +22,6 @@ constexpr int32_t BoxColor = 0x08C3;
 constexpr int32_t BoxOutline = 0x7472;
 constexpr int32_t BarColor = 0x001A;
 constexpr int32_t PressedLabel = 0x9CDF;
-constexpr Rect Separator{0, 159, BoxWidth, 162};
 
 // The audience's opinion: a letter, a percentage and a bar per answer.
 void DrawAudienceChart(QuizGame& game, Canvas& canvas, int32_t X, int32_t Y, int32_t h) {
@@ -29,7 +29,7 @@ void DrawAudienceChart(QuizGame& game, Canvas& canvas, int32_t X, int32_t Y, int
     const int32_t bottom = Y + h - 40;
     for (int32_t i = 0; i < 4; ++i) {
         const int32_t left = X + 38 + 60 * i;
-        const Rect tag{9 + 15 * i, 226, 25 + 15 * i, 237};
+        const Rect tag = sheet::LetterTag(i);
         canvas.SetOpacity(255);
         std::snprintf(game.textBuffer, sizeof game.textBuffer, "%d%%", audiencePercent[i]);
         canvas.Put(X + 45 + 60 * i, Y + 4, *game.picSheet, tag);
@@ -41,7 +41,7 @@ void DrawAudienceChart(QuizGame& game, Canvas& canvas, int32_t X, int32_t Y, int
         canvas.Box(left, top, left + 35, bottom, BarColor);
     }
     canvas.SetOpacity(255);
-    canvas.Put(X, Y + h - 15, *game.picSheet, Separator);
+    canvas.Put(X, Y + h - 15, *game.picSheet, sheet::DialogSeparator);
     if (game.textButton(canvas, X + 65, Y + h - 24, "Ok", d.dialogColor, PressedLabel)) {
         d.dialogResult = 0;
     }
@@ -79,7 +79,7 @@ void QuizGame::dialogFrame(Canvas& canvas) {
     switch (d.dialogKind) {
     case DialogInfo:
         drawText(canvas, X + 13, Y + 14, d.dialogText, d.dialogColor);
-        canvas.Put(X, Y + 54, *picSheet, Separator);
+        canvas.Put(X, Y + 54, *picSheet, sheet::DialogSeparator);
         if (textButton(canvas, X + 65, Y + 45, "Ok", d.dialogColor, PressedLabel)) {
             d.dialogResult = 0;
         }

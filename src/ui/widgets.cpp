@@ -3,6 +3,7 @@
 // place and keep nothing between frames.
 
 #include "app/quiz_game.h"
+#include "ui/sheet_regions.h"
 #include "ui/widget_touch.h"
 
 #include <cstring>
@@ -10,14 +11,6 @@
 namespace {
 
 // Regions of the interface sheet.
-constexpr Rect PlainPanel{0, 163, 143, 185};
-constexpr Rect GreenPanel{143, 163, 286, 185};
-constexpr Rect RedPanel{177, 99, 320, 121};
-constexpr Rect KeyLeftEnd{2, 163, 12, 185};
-constexpr Rect KeyRightEnd{130, 163, 139, 185};
-constexpr Rect RadioSelected{292, 164, 303, 175};
-constexpr Rect RadioEmpty{303, 164, 314, 175};
-constexpr Rect ArrowMarker{0, 229, 7, 234};
 
 constexpr int32_t PanelWidth = 143;
 constexpr int32_t PanelHeight = 22;
@@ -28,10 +21,6 @@ constexpr int32_t KeyPressedOpacity = 100;
 constexpr int32_t LifelinePlainLeft = 198;
 constexpr int32_t LifelinePressedLeft = 234;
 constexpr int32_t LifelineUsedLeft = 270;
-
-Rect LetterTag(int32_t letter) {
-    return Rect{9 + 15 * letter, 226, 25 + 15 * letter, 237};
-}
 
 int32_t CenteredLabelX(int32_t x, const char* label) {
     return x + (PanelWidth - 7 * static_cast<int32_t>(std::strlen(label))) / 2;
@@ -59,7 +48,7 @@ bool QuizGame::textButton(Canvas& canvas, int32_t x, int32_t y, const char* labe
     const Touch touch =
         TouchWidget(*this, live && PenInsideInclusive(x, y, PanelWidth, PanelHeight));
     canvas.SetOpacity(255);
-    canvas.Put(x, y, *picSheet, PlainPanel);
+    canvas.Put(x, y, *picSheet, sheet::PlainPanel);
     drawText(canvas, CenteredLabelX(x, label), y + 6, label,
              touch == Touch::Pressed ? pressedColor : color);
     return touch == Touch::Tapped;
@@ -89,8 +78,8 @@ void QuizGame::keyButton(Canvas& canvas, int32_t x, int32_t y, const char* label
     }
     const bool pressed = touch == Touch::Pressed;
     canvas.SetOpacity(pressed ? KeyPressedOpacity : 255);
-    canvas.Put(x, y, *picSheet, KeyLeftEnd);
-    canvas.Put(x + 10, y, *picSheet, KeyRightEnd);
+    canvas.Put(x, y, *picSheet, sheet::KeyLeftEnd);
+    canvas.Put(x + 10, y, *picSheet, sheet::KeyRightEnd);
     drawText(canvas, x + 6, y + 6, label, pressed ? DimColor : color);
 }
 
@@ -104,16 +93,16 @@ bool QuizGame::answerButton(Canvas& canvas, int32_t x, int32_t y, const char* te
     if (look == AnswerLook::Plain) {
         touch = TouchWidget(*this, PenInsideInclusive(x, y, PanelWidth, PanelHeight));
     }
-    Rect panel = PlainPanel;
+    Rect panel = sheet::PlainPanel;
     if (look == AnswerLook::Right) {
-        panel = GreenPanel;
+        panel = sheet::GreenPanel;
     } else if (look == AnswerLook::Wrong) {
-        panel = RedPanel;
+        panel = sheet::RedPanel;
     }
-    const Rect tag = LetterTag(letter);
+    const Rect tag = sheet::LetterTag(letter);
     canvas.SetOpacity(255);
     canvas.Put(x, y, *picSheet, panel);
-    canvas.Put(x + 7, y + 8, *picSheet, ArrowMarker);
+    canvas.Put(x + 7, y + 8, *picSheet, sheet::ArrowMarker);
     canvas.Put(x + 14, y + 4, *picSheet, tag);
     drawText(canvas, x + 31, y + 6, text, touch == Touch::Pressed ? pressedColor : color);
     return touch == Touch::Tapped;
@@ -122,7 +111,7 @@ bool QuizGame::answerButton(Canvas& canvas, int32_t x, int32_t y, const char* te
 void QuizGame::radioRow(Canvas& canvas, int32_t x, int32_t y, const char* label, int32_t color,
                         uint8_t& selected, uint8_t index) {
     // The mark is drawn before the tap is read: a new choice shows next frame.
-    canvas.Put(x, y - 2, *picSheet, selected == index ? RadioSelected : RadioEmpty);
+    canvas.Put(x, y - 2, *picSheet, selected == index ? sheet::RadioSelected : sheet::RadioEmpty);
     drawText(canvas, x + 15, y, label, color);
     if (TouchWidget(*this, PenInsideStrict(x, y - 2, 100, 11)) == Touch::Tapped) {
         selected = index;
