@@ -57,7 +57,8 @@ screenshots: build
 	rm -rf $(SHOTS_TMP) && mkdir -p $(SHOTS_TMP)/bmp
 	for s in docs/screens/scripts/*.txt; do \
 	    rm -rf $(SHOTS_TMP)/home && mkdir -p $(SHOTS_TMP)/home && \
-	    ./$(BUILD)/tessaly --home $(SHOTS_TMP)/home --program-dir $(BUILD) \
+	    dir=$(BUILD); [ -d $${s%.txt}.d ] && dir=$${s%.txt}.d; \
+	    ./$(BUILD)/tessaly --home $(SHOTS_TMP)/home --program-dir $$dir \
 	        --script $$s --shots $(SHOTS_TMP)/bmp || exit 1; \
 	done
 	/usr/bin/python3 docs/screens/scripts/to_png.py $(SHOTS_TMP)/bmp docs/screens
