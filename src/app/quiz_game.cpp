@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "quiz/question_bank.h"
+#include "ui/sheet_regions.h"
 
 uint8_t penDown = 0;
 uint8_t clickArmed = 1;
@@ -18,8 +19,8 @@ int32_t penY = 0;
 namespace {
 
 constexpr int32_t FrameSleepMs = 10;
-constexpr int32_t LogoWidth = 121;
-constexpr int32_t LogoHeight = 122;
+constexpr int32_t LogoWidth = sheet::Logo.right - sheet::Logo.left;  // 121
+constexpr int32_t LogoHeight = sheet::Logo.bottom - sheet::Logo.top; // 122
 
 } // namespace
 
@@ -90,8 +91,7 @@ std::unique_ptr<Picture> QuizGame::makeLogo() {
         return blankPicture(LogoWidth, LogoHeight);
     }
     Canvas cut(logo.get());
-    const Rect corner{0, 0, LogoWidth, LogoHeight};
-    cut.Put(0, 0, *picSheet, corner);
+    cut.Put(0, 0, *picSheet, sheet::Logo);
     return logo;
 }
 

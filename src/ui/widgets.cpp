@@ -10,8 +10,6 @@
 
 namespace {
 
-// Regions of the interface sheet.
-
 constexpr int32_t PanelWidth = 143;
 constexpr int32_t PanelHeight = 22;
 constexpr int32_t LabelColorThreshold = 0x94B2; // at or below: the button is disabled
