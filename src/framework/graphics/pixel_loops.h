@@ -5,6 +5,7 @@
 // colour and the destination); the form is a small value inlined into the
 // loops, so there is one virtual call per operation and none per pixel.
 
+#include "framework/graphics/blend_rows.h"
 #include "framework/graphics/pixel_op.h"
 
 #include <cassert>
@@ -25,6 +26,14 @@ struct BlendForm {
     static constexpr bool Pure = true;
     int32_t opacity = 0; // 0..251
     Color565 operator()(Color565 s, Color565 d) const { return blendPixel16(s, d, opacity); }
+    // Whole rows at once, eight pixels per step where the processor allows.
+    void Row(Color565* d, const Color565* s, int32_t n) const { blend_rows::Row(d, s, n, opacity); }
+    void KeyedRow(Color565* d, const Color565* s, int32_t n, Color565 key) const {
+        blend_rows::KeyedRow(d, s, n, key, opacity);
+    }
+    void ColourRow(Color565* d, int32_t n, Color565 c) const {
+        blend_rows::ColourRow(d, n, c, opacity);
+    }
 };
 
 struct FilterForm {
@@ -184,8 +193,12 @@ template <class Form> class PixelLoops : public PixelOp {
         for (int32_t r = 0; r < srcRect.Height(); ++r) {
             Color565* d = dst.At(at.x, at.y + r);
             const Color565* s = src.At(srcRect.left, srcRect.top + r);
-            for (int32_t k = 0; k < w; ++k)
-                d[k] = form(s[k], d[k]);
+            if constexpr (requires { form.Row(d, s, w); }) {
+                form.Row(d, s, w);
+            } else {
+                for (int32_t k = 0; k < w; ++k)
+                    d[k] = form(s[k], d[k]);
+            }
         }
     }
 
@@ -196,6 +209,10 @@ template <class Form> class PixelLoops : public PixelOp {
         for (int32_t r = 0; r < srcRect.Height(); ++r) {
             Color565* d = dst.At(at.x, at.y + r);
             const Color565* s = src.At(srcRect.left, srcRect.top + r);
+            if constexpr (requires { form.KeyedRow(d, s, w, key); }) {
+                form.KeyedRow(d, s, w, key);
+                continue;
+            }
             for (int32_t k = 0; k < w; ++k) {
                 if constexpr (Form::Pure) {
                     const Color565 old = d[k]; // select without a branch: vectorises
@@ -273,8 +290,12 @@ template <class Form> class PixelLoops : public PixelOp {
   protected:
     void Write(Color565* p, Color565 colour) const { *p = form(colour, *p); }
     void Run(Color565* d, int32_t length, Color565 colour) const {
-        for (int32_t k = 0; k < length; ++k)
-            d[k] = form(colour, d[k]);
+        if constexpr (requires { form.ColourRow(d, length, colour); }) {
+            form.ColourRow(d, length, colour);
+        } else {
+            for (int32_t k = 0; k < length; ++k)
+                d[k] = form(colour, d[k]);
+        }
     }
     static bool Inside(const PixelBuffer& b, const Rect& r) { return pixel_loops::Inside(b, r); }
 
