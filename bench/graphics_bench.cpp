@@ -160,21 +160,26 @@ void BM_FrameOpacity80(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOpacity80);
 
-// One intro-like frame: fill, the two rotations, a keyed 75x75 and a keyed 320x35 put.
+// One frame of the intro as the game draws it: full opacity, fill black, the
+// unkeyed 320x240 backdrop and the keyed 121x122 logo turned about (160, 120)
+// in opposite directions (the logo at half the speed), then the keyed badge
+// (75x75) and banner (320x35) cut from the keyed 320x240 sheet.
 void BM_IntroFrame(benchmark::State& state) {
     Target t;
-    auto background = Noise(320, 240, -1, 4);
-    auto light = Noise(121, 122, 0, 5);
-    auto icon = Noise(75, 75, 0, 6);
-    auto banner = Noise(320, 35, 0, 7);
-    float angle = 0.0f;
+    auto backdrop = Noise(320, 240, -1, 4);
+    auto logo = Noise(121, 122, 0, 5);
+    auto sheet = Noise(320, 240, 0, 6);
+    float backdropAngle = 0.0f;
+    float logoAngle = 0.0f;
     for (auto _ : state) {
+        t.canvas.SetOpacity(255);
         t.canvas.Fill(0);
-        t.canvas.PutRotated(160, 120, angle, *background);
-        t.canvas.PutRotated(160, 120, -2.0f * angle, *light);
-        t.canvas.Put(122, 82, *icon);
-        t.canvas.Put(0, 186, *banner);
-        angle += 0.01f;
+        t.canvas.PutRotated(160, 120, backdropAngle, *backdrop);
+        t.canvas.PutRotated(160, 120, logoAngle, *logo);
+        t.canvas.Put(239, 6, *sheet, Rect{121, 0, 196, 75});
+        t.canvas.Put(0, 186, *sheet, Rect{0, 123, 320, 158});
+        backdropAngle += 0.01f;
+        logoAngle -= 0.005f;
         benchmark::ClobberMemory();
     }
     Report(state, Width * Height);

@@ -3,8 +3,10 @@
 #include "framework/graphics/opaque_op.h"
 #include "graphics_test_support.h"
 
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <random>
 
 using namespace framework;
@@ -142,6 +144,22 @@ TEST(OpaqueFill, OnlyTheByteFillTouchesTheRowEnds) {
     BlendOp(128).Fill(*b, 0x0000);
     EXPECT_TRUE(AllPixels(*b, blendPixel(0, 0xABAB, 128)));
     EXPECT_TRUE(PaddingIntact(*b));
+}
+
+// Wide stores from a start that is not 4-byte aligned: a wrapped buffer whose
+// first pixel sits 2 bytes into the memory; nothing outside its pixels moves.
+TEST(OpaqueFill, WordStoresFromAnUnalignedStart) {
+    for (uint32_t width : {1u, 5u, 6u}) {
+        alignas(8) Color565 memory[40];
+        std::fill(std::begin(memory), std::end(memory), Color565{0xABAB});
+        PixelBuffer b(width, 3, 16, memory + 1); // rows of 8 pixels
+        OpaqueOp::Shared().Fill(b, 0x1234);
+        for (int32_t k = 0; k < 40; ++k) {
+            const int32_t x = (k - 1) % 8;
+            const bool pixel = k >= 1 && k < 25 && x < static_cast<int32_t>(width);
+            ASSERT_EQ(memory[k], pixel ? 0x1234 : 0xABAB) << width << " " << k;
+        }
+    }
 }
 
 // Positions of the pixels a primitive writes, in order, through the recorder.

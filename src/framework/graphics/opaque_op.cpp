@@ -1,6 +1,8 @@
 #include "framework/graphics/opaque_op.h"
 
+#include <cstdint>
 #include <cstring>
+#include <cwchar>
 
 namespace framework {
 
@@ -24,9 +26,42 @@ void OpaqueOp::Put(PixelBuffer& dst, Point at, const PixelBuffer& src, const Rec
         std::memcpy(dst.At(at.x, at.y + r), src.At(srcRect.left, srcRect.top + r), rowBytes);
 }
 
+namespace {
+
+// count pixels of colour from p on. The C library's wide fill picks the
+// widest stores the processor has (as memset does), which a loop of our own
+// compiled for the x86-64 baseline cannot; wchar_t holds one pixel (16-bit
+// wchar_t) or two (32-bit).
+void FillPixels(Color565* p, size_t count, Color565 colour) {
+    if constexpr (sizeof(wchar_t) == 2) {
+        std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(colour), count);
+    } else if constexpr (sizeof(wchar_t) == 4) {
+        // Pairs need 4-byte alignment; rows start at multiples of 4 bytes
+        // from the first pixel, so an odd start is rare and costs one pixel.
+        if (reinterpret_cast<uintptr_t>(p) % 4 != 0 && count > 0) {
+            *p++ = colour;
+            --count;
+        }
+        if (reinterpret_cast<uintptr_t>(p) % 4 == 0) {
+            const uint32_t pair = colour | (static_cast<uint32_t>(colour) << 16);
+            std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(pair), count / 2);
+            p += count / 2 * 2;
+            count %= 2;
+        }
+        for (size_t k = 0; k < count; ++k)
+            p[k] = colour;
+    } else {
+        for (size_t k = 0; k < count; ++k)
+            p[k] = colour;
+    }
+}
+
+} // namespace
+
 // A colour whose two bytes agree is a byte fill of the whole memory, the bytes
-// after each row included; otherwise eight pixels at a time as four words
-// holding the colour twice when the width allows, else pixel by pixel.
+// after each row included. Otherwise the pixels are stored as wide as the
+// processor allows, a whole buffer without row ends at once; the bytes after
+// each row stay untouched.
 void OpaqueOp::Fill(PixelBuffer& dst, Color565 colour) {
     const auto high = static_cast<uint8_t>(colour >> 8);
     const auto low = static_cast<uint8_t>(colour & 0xFF);
@@ -34,17 +69,13 @@ void OpaqueOp::Fill(PixelBuffer& dst, Color565 colour) {
         std::memset(dst.pixels, low, static_cast<size_t>(dst.pitch) * dst.height);
         return;
     }
-    if (dst.width % 8 == 0) {
-        // Eight pixels (four words of two) per vector store, which the
-        // compiler makes of this loop; the row ends stay untouched.
-        for (uint32_t y = 0; y < dst.height; ++y) {
-            Color565* row = dst.At(0, static_cast<int32_t>(y));
-            for (uint32_t k = 0; k < dst.width; ++k)
-                row[k] = colour;
-        }
+    const size_t width = dst.width;
+    if (static_cast<size_t>(dst.pitch) == 2 * width) {
+        FillPixels(dst.pixels, width * dst.height, colour);
         return;
     }
-    PixelLoops::Fill(dst, colour);
+    for (uint32_t y = 0; y < dst.height; ++y)
+        FillPixels(dst.At(0, static_cast<int32_t>(y)), width, colour);
 }
 
 void OpaqueOp::PutMasked(PixelBuffer& dst, Point at, const PixelBuffer& src,

@@ -5,11 +5,14 @@
 // colour and the destination); the form is a small value inlined into the
 // loops, so there is one virtual call per operation and none per pixel.
 
+#include "framework/graphics/blend_rows.h"
+#include "framework/graphics/map_samples.h"
 #include "framework/graphics/pixel_op.h"
 
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 namespace framework {
 
@@ -25,6 +28,14 @@ struct BlendForm {
     static constexpr bool Pure = true;
     int32_t opacity = 0; // 0..251
     Color565 operator()(Color565 s, Color565 d) const { return blendPixel16(s, d, opacity); }
+    // Whole rows at once, eight pixels per step where the processor allows.
+    void Row(Color565* d, const Color565* s, int32_t n) const { blend_rows::Row(d, s, n, opacity); }
+    void KeyedRow(Color565* d, const Color565* s, int32_t n, Color565 key) const {
+        blend_rows::KeyedRow(d, s, n, key, opacity);
+    }
+    void ColourRow(Color565* d, int32_t n, Color565 c) const {
+        blend_rows::ColourRow(d, n, c, opacity);
+    }
 };
 
 struct FilterForm {
@@ -112,11 +123,13 @@ inline bool InsideRun(uint32_t start, uint32_t step, int32_t count, uint32_t siz
 }
 
 // Walks the destination rectangle in 16.16 source positions, stepping by
-// additions only, and calls visit(destination pixel, source pixel) for each
-// sample that falls inside the source. All arithmetic wraps at 32 bits. Where
-// a row cannot wrap, the samples inside form one run found once per row and
-// the pixel loop runs without tests.
-template <class Visit>
+// additions only, and calls visit(destination pixels, source samples, count)
+// for the samples that fall inside the source, left to right. All arithmetic
+// wraps at 32 bits. Where a row cannot wrap, the samples inside form one run
+// found once per row, read in blocks without tests; elsewhere each position is
+// tested and visited alone. Direct: the samples are the pixels to write, read
+// straight into the destination (visit is not called).
+template <bool Direct, class Visit>
 void MapRows(PixelBuffer& dst, const Rect& r, const MapMatrix& m, const PixelBuffer& src,
              Visit&& visit) {
     assert(Inside(dst, r));
@@ -130,11 +143,10 @@ void MapRows(PixelBuffer& dst, const Rect& r, const MapMatrix& m, const PixelBuf
     uint32_t u16_16 = u32(m.m0) * x0 + u32(m.m2) * y0 + u32(m.tx);
     uint32_t v16_16 = u32(m.m1) * x0 + u32(m.m3) * y0 + u32(m.ty);
     const int32_t width = r.Width();
-    const auto* srcBase = reinterpret_cast<const uint8_t*>(src.pixels);
-    const ptrdiff_t srcPitch = src.pitch;
-    auto sample = [&](uint32_t u, uint32_t v) {
-        return reinterpret_cast<const Color565*>(srcBase + (v >> 16) * srcPitch)[u >> 16];
-    };
+    const map_samples::Source source{reinterpret_cast<const uint8_t*>(src.pixels), src.pitch,
+                                     src.width, src.height};
+    constexpr int32_t Block = 64;
+    Color565 samples[Block];
     for (int32_t y = r.top; y < r.bottom; ++y, u16_16 += rowU, v16_16 += rowV) {
         Color565* d = dst.At(r.left, y);
         int32_t fromU = 0, toU = 0, fromV = 0, toV = 0;
@@ -142,17 +154,24 @@ void MapRows(PixelBuffer& dst, const Rect& r, const MapMatrix& m, const PixelBuf
             InsideRun(v16_16, stepV, width, src.height, fromV, toV)) {
             const int32_t from = fromU > fromV ? fromU : fromV;
             const int32_t to = toU < toV ? toU : toV;
-            uint32_t u = u16_16 + static_cast<uint32_t>(from) * stepU;
-            uint32_t v = v16_16 + static_cast<uint32_t>(from) * stepV;
-            for (int32_t k = from; k < to; ++k, u += stepU, v += stepV)
-                visit(d[k], sample(u, v));
+            for (int32_t k = from; k < to; k += Block) {
+                const int32_t n = to - k < Block ? to - k : Block;
+                const auto at = static_cast<uint32_t>(k);
+                map_samples::Read(Direct ? d + k : samples, n, u16_16 + at * stepU,
+                                  v16_16 + at * stepV, stepU, stepV, source);
+                if constexpr (!Direct)
+                    visit(d + k, samples, n);
+            }
             continue;
         }
         uint32_t u = u16_16;
         uint32_t v = v16_16;
         for (int32_t k = 0; k < width; ++k, u += stepU, v += stepV) {
-            if ((u >> 16) < src.width && (v >> 16) < src.height)
-                visit(d[k], sample(u, v));
+            if ((u >> 16) < src.width && (v >> 16) < src.height) {
+                map_samples::ReadPortable(Direct ? d + k : samples, 1, u, v, stepU, stepV, source);
+                if constexpr (!Direct)
+                    visit(d + k, samples, 1);
+            }
         }
     }
 }
@@ -181,50 +200,32 @@ template <class Form> class PixelLoops : public PixelOp {
     void Put(PixelBuffer& dst, Point at, const PixelBuffer& src, const Rect& srcRect) override {
         assert(Inside(src, srcRect));
         const int32_t w = srcRect.Width();
-        for (int32_t r = 0; r < srcRect.Height(); ++r) {
-            Color565* d = dst.At(at.x, at.y + r);
-            const Color565* s = src.At(srcRect.left, srcRect.top + r);
-            for (int32_t k = 0; k < w; ++k)
-                d[k] = form(s[k], d[k]);
-        }
+        for (int32_t r = 0; r < srcRect.Height(); ++r)
+            PutRow(dst.At(at.x, at.y + r), src.At(srcRect.left, srcRect.top + r), w);
     }
 
     void PutKeyed(PixelBuffer& dst, Point at, const PixelBuffer& src, const Rect& srcRect,
                   Color565 key) override {
         assert(Inside(src, srcRect));
         const int32_t w = srcRect.Width();
-        for (int32_t r = 0; r < srcRect.Height(); ++r) {
-            Color565* d = dst.At(at.x, at.y + r);
-            const Color565* s = src.At(srcRect.left, srcRect.top + r);
-            for (int32_t k = 0; k < w; ++k) {
-                if constexpr (Form::Pure) {
-                    const Color565 old = d[k]; // select without a branch: vectorises
-                    const Color565 next = form(s[k], old);
-                    d[k] = s[k] == key ? old : next;
-                } else if (s[k] != key) {
-                    d[k] = form(s[k], d[k]);
-                }
-            }
-        }
+        for (int32_t r = 0; r < srcRect.Height(); ++r)
+            PutKeyedRow(dst.At(at.x, at.y + r), src.At(srcRect.left, srcRect.top + r), w, key);
     }
 
     void PutMapped(PixelBuffer& dst, const Rect& dstRect, const MapMatrix& map,
                    const PixelBuffer& src) override {
-        pixel_loops::MapRows(dst, dstRect, map, src,
-                             [this](Color565& d, Color565 s) { d = form(s, d); });
+        // The opaque form writes the samples as they are: read into place.
+        constexpr bool Direct = std::is_same_v<Form, OpaqueForm>;
+        pixel_loops::MapRows<Direct>(
+            dst, dstRect, map, src,
+            [this](Color565* d, const Color565* s, int32_t n) { PutRow(d, s, n); });
     }
 
     void PutMappedKeyed(PixelBuffer& dst, const Rect& dstRect, const MapMatrix& map,
                         const PixelBuffer& src, Color565 key) override {
-        pixel_loops::MapRows(dst, dstRect, map, src, [this, key](Color565& d, Color565 s) {
-            if constexpr (Form::Pure) {
-                // A mask select, not a branch: keyed pixels come at random.
-                const auto keep = static_cast<Color565>(-static_cast<int32_t>(s == key));
-                d = static_cast<Color565>((d & keep) | (form(s, d) & ~keep));
-            } else if (s != key) {
-                d = form(s, d);
-            }
-        });
+        pixel_loops::MapRows<false>(
+            dst, dstRect, map, src,
+            [this, key](Color565* d, const Color565* s, int32_t n) { PutKeyedRow(d, s, n, key); });
     }
 
     void CircleClipped(PixelBuffer& dst, Point centre, int32_t radius, Color565 colour,
@@ -272,9 +273,36 @@ template <class Form> class PixelLoops : public PixelOp {
 
   protected:
     void Write(Color565* p, Color565 colour) const { *p = form(colour, *p); }
+    void PutRow(Color565* d, const Color565* s, int32_t n) const {
+        if constexpr (requires { form.Row(d, s, n); }) {
+            form.Row(d, s, n);
+        } else {
+            for (int32_t k = 0; k < n; ++k)
+                d[k] = form(s[k], d[k]);
+        }
+    }
+    void PutKeyedRow(Color565* d, const Color565* s, int32_t n, Color565 key) const {
+        if constexpr (requires { form.KeyedRow(d, s, n, key); }) {
+            form.KeyedRow(d, s, n, key);
+        } else {
+            for (int32_t k = 0; k < n; ++k) {
+                if constexpr (Form::Pure) {
+                    const Color565 old = d[k]; // select without a branch: vectorises
+                    const Color565 next = form(s[k], old);
+                    d[k] = s[k] == key ? old : next;
+                } else if (s[k] != key) {
+                    d[k] = form(s[k], d[k]);
+                }
+            }
+        }
+    }
     void Run(Color565* d, int32_t length, Color565 colour) const {
-        for (int32_t k = 0; k < length; ++k)
-            d[k] = form(colour, d[k]);
+        if constexpr (requires { form.ColourRow(d, length, colour); }) {
+            form.ColourRow(d, length, colour);
+        } else {
+            for (int32_t k = 0; k < length; ++k)
+                d[k] = form(colour, d[k]);
+        }
     }
     static bool Inside(const PixelBuffer& b, const Rect& r) { return pixel_loops::Inside(b, r); }
 
