@@ -105,6 +105,10 @@ class TapGame final : public framework::Game {
     }
     void OnShutdown() override { speaker.close(); }
     void OnFrame() override {
+        if (closeInFrame) {
+            Close(); // as the exit question answered "yes" does
+            return;
+        }
         if (BeginFrame() != nullptr)
             GetScreen()->Present();
     }
@@ -112,6 +116,7 @@ class TapGame final : public framework::Game {
     void OnStylusDown(framework::Point p) override {
         if (p.x == 300 && p.y == 10)
             ++taps;
+        closeInFrame = p.x == 5 && p.y == 5;
         speaker.playSound(cue, 0x10000000);
     }
 
@@ -119,14 +124,15 @@ class TapGame final : public framework::Game {
     platform::Speaker speaker;
     platform::Sound cue;
     int32_t taps = 0;
+    bool closeInFrame = false;
 };
 
-std::string RunInProcess(const std::string& text) {
+std::string RunInProcess(const std::string& text, const std::string& shots = ".") {
     std::vector<ScriptCommand> script;
     std::string error;
     EXPECT_TRUE(app::ParseScript(text, script, error)) << error;
     std::FILE* trace = std::tmpfile();
-    int code = app::RunScript(script, ".", trace,
+    int code = app::RunScript(script, shots, trace,
                               [] { return std::unique_ptr<framework::Game>(new TapGame); });
     EXPECT_EQ(code, 0);
     std::rewind(trace);
@@ -149,6 +155,16 @@ TEST(RunScript, TracesFramesAndSounds) {
     // An explicit close ends the run; the rest of the script is skipped.
     EXPECT_EQ(RunInProcess("frames 1\nclose\nframes 5\n"), "frame 1 state 0\n");
     EXPECT_EQ(platform::CurrentBackend(), nullptr);
+}
+
+TEST(RunScript, NothingRunsAfterAFrameEndedTheProgram) {
+    std::filesystem::path shots = std::filesystem::temp_directory_path() / "tessaly_runner_end";
+    std::filesystem::remove_all(shots);
+    std::filesystem::create_directories(shots);
+    EXPECT_EQ(RunInProcess("down 5 5\nframes 1\nshot late\nframes 1\n", shots.string()),
+              "sound 278\nframe 1 state 0\n");
+    EXPECT_FALSE(std::filesystem::exists(shots / "late.bmp"));
+    std::filesystem::remove_all(shots);
 }
 
 // The program itself, from the command line.
