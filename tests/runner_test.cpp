@@ -179,8 +179,8 @@ class ProgramTest : public ::testing::Test {
     ~ProgramTest() override { std::filesystem::remove_all(root); }
 
     // Runs the program with args; returns the exit code and fills out with stdout.
-    int Run(const std::string& args, std::string& out) {
-        std::string command = std::string(TESSALY_BINARY) + " --home " + (root / "home").string() +
+    int Run(const std::string& args, std::string& out, const std::string& env = "") {
+        std::string command = env + TESSALY_BINARY + " --home " + (root / "home").string() +
                               " --program-dir " + root.string() + " " + args + " 2>" +
                               (root / "stderr.txt").string();
         std::FILE* pipe = popen(command.c_str(), "r");
@@ -229,6 +229,19 @@ TEST_F(ProgramTest, MalformedScriptAndUnknownOptionExitWithTwo) {
     EXPECT_NE(Stderr().find("usage: tessaly"), std::string::npos);
     EXPECT_EQ(Run("--version", out), 0);
     EXPECT_EQ(out, "tessaly " TESSALY_VERSION "\n");
+}
+
+TEST_F(ProgramTest, WithoutADisplayTheDesktopEndsWithFatalError) {
+    if (std::filesystem::exists("/dev/dri"))
+        GTEST_SKIP() << "a graphics device: SDL may find a screen without a window system";
+    // SDL would fall back to its offscreen driver: a window nobody sees.
+    std::string out;
+    EXPECT_EQ(Run("", out,
+                  "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u SDL_VIDEO_DRIVER "
+                  "SDL_AUDIODRIVER=dummy timeout 10 "),
+              255);
+    EXPECT_NE(Stderr().find("Fatal Error: Window creation failed\n"), std::string::npos)
+        << Stderr();
 }
 
 } // namespace
