@@ -38,14 +38,14 @@ TEST(ParseScript, ReadsEveryCommand) {
 }
 
 TEST(ParseScript, NamesTheMalformedLine) {
-    const char* bad[] = {"frames",     "frames -1",  "frames 2x", "tap 320 0", "tap 0 240",
-                         "tap 1",      "key 65536",  "jump 1",    "close now", "shot",
-                         "shot ../up", "shot a/b",   "shot a\\b", "tick -5",   "FRAMES 1"};
+    const char* bad[] = {"frames",     "frames -1", "frames 2x", "tap 320 0", "tap 0 240",
+                         "tap 1",      "key 65536", "jump 1",    "close now", "shot",
+                         "shot ../up", "shot a/b",  "shot a\\b", "tick -5",   "FRAMES 1"};
     for (const char* line : bad) {
         std::vector<ScriptCommand> script;
         std::string error;
-        EXPECT_FALSE(app::ParseScript(std::string("frames 1\n") + line + "\nframes 1\n", script,
-                                      error))
+        EXPECT_FALSE(
+            app::ParseScript(std::string("frames 1\n") + line + "\nframes 1\n", script, error))
             << line;
         EXPECT_EQ(error, std::string("line 2: malformed: ") + line);
     }
@@ -144,12 +144,11 @@ std::string RunInProcess(const std::string& text, const std::string& shots = "."
 }
 
 TEST(RunScript, TracesFramesAndSounds) {
-    EXPECT_EQ(RunInProcess("frames 1\ntap 300 10\nkey 13\nframes 1\n"),
-              "frame 1 state 0\n"
-              "sound 278\n"
-              "frame 2 state 1\n"
-              "frame 3 state 1\n"
-              "frame 4 state 1\n");
+    EXPECT_EQ(RunInProcess("frames 1\ntap 300 10\nkey 13\nframes 1\n"), "frame 1 state 0\n"
+                                                                        "sound 278\n"
+                                                                        "frame 2 state 1\n"
+                                                                        "frame 3 state 1\n"
+                                                                        "frame 4 state 1\n");
     // A suspended game runs no frames; the close at the end still ends it.
     EXPECT_EQ(RunInProcess("deactivate\nframes 3\nactivate\nframes 1\n"), "frame 1 state 0\n");
     // An explicit close ends the run; the rest of the script is skipped.
@@ -171,8 +170,9 @@ TEST(RunScript, NothingRunsAfterAFrameEndedTheProgram) {
 class ProgramTest : public ::testing::Test {
   protected:
     ProgramTest() {
-        root = std::filesystem::temp_directory_path() /
-               ("tessaly_runner_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        root =
+            std::filesystem::temp_directory_path() /
+            ("tessaly_runner_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "shots");
     }
@@ -208,9 +208,9 @@ class ProgramTest : public ::testing::Test {
 TEST_F(ProgramTest, RunsAScriptWithTraceAndShot) {
     std::string out;
     auto script = WriteScript("frames 2\ntap 10 20\nshot first\n");
-    ASSERT_EQ(Run("--script " + script.string() + " --trace --shots " + (root / "shots").string(),
-                  out),
-              0)
+    ASSERT_EQ(
+        Run("--script " + script.string() + " --trace --shots " + (root / "shots").string(), out),
+        0)
         << Stderr();
     // The program is the quiz game: its first frames are the intro (state 0).
     EXPECT_EQ(out, "frame 1 state 0\nframe 2 state 0\nframe 3 state 0\nframe 4 state 0\n");
