@@ -109,6 +109,7 @@ TEST_F(ScreenTest, NewPictureAndNewCanvas) {
     auto picture = screen->NewPicture(121, 122);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->Buffer()->pitch, 244);
+    EXPECT_EQ(screen->NewPicture(0xFFFFFFFFu, 2), nullptr); // no memory for it: none
     EXPECT_EQ(screen->NewCanvas(nullptr), nullptr);
     auto canvas = screen->NewCanvas(picture.get());
     ASSERT_NE(canvas, nullptr);

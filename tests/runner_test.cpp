@@ -38,14 +38,14 @@ TEST(ParseScript, ReadsEveryCommand) {
 }
 
 TEST(ParseScript, NamesTheMalformedLine) {
-    const char* bad[] = {"frames",     "frames -1",  "frames 2x", "tap 320 0", "tap 0 240",
-                         "tap 1",      "key 65536",  "jump 1",    "close now", "shot",
-                         "shot ../up", "shot a/b",   "shot a\\b", "tick -5",   "FRAMES 1"};
+    const char* bad[] = {"frames",     "frames -1", "frames 2x", "tap 320 0", "tap 0 240",
+                         "tap 1",      "key 65536", "jump 1",    "close now", "shot",
+                         "shot ../up", "shot a/b",  "shot a\\b", "tick -5",   "FRAMES 1"};
     for (const char* line : bad) {
         std::vector<ScriptCommand> script;
         std::string error;
-        EXPECT_FALSE(app::ParseScript(std::string("frames 1\n") + line + "\nframes 1\n", script,
-                                      error))
+        EXPECT_FALSE(
+            app::ParseScript(std::string("frames 1\n") + line + "\nframes 1\n", script, error))
             << line;
         EXPECT_EQ(error, std::string("line 2: malformed: ") + line);
     }
@@ -105,6 +105,10 @@ class TapGame final : public framework::Game {
     }
     void OnShutdown() override { speaker.close(); }
     void OnFrame() override {
+        if (closeInFrame) {
+            Close(); // as the exit question answered "yes" does
+            return;
+        }
         if (BeginFrame() != nullptr)
             GetScreen()->Present();
     }
@@ -112,6 +116,7 @@ class TapGame final : public framework::Game {
     void OnStylusDown(framework::Point p) override {
         if (p.x == 300 && p.y == 10)
             ++taps;
+        closeInFrame = p.x == 5 && p.y == 5;
         speaker.playSound(cue, 0x10000000);
     }
 
@@ -119,14 +124,15 @@ class TapGame final : public framework::Game {
     platform::Speaker speaker;
     platform::Sound cue;
     int32_t taps = 0;
+    bool closeInFrame = false;
 };
 
-std::string RunInProcess(const std::string& text) {
+std::string RunInProcess(const std::string& text, const std::string& shots = ".") {
     std::vector<ScriptCommand> script;
     std::string error;
     EXPECT_TRUE(app::ParseScript(text, script, error)) << error;
     std::FILE* trace = std::tmpfile();
-    int code = app::RunScript(script, ".", trace,
+    int code = app::RunScript(script, shots, trace,
                               [] { return std::unique_ptr<framework::Game>(new TapGame); });
     EXPECT_EQ(code, 0);
     std::rewind(trace);
@@ -138,12 +144,11 @@ std::string RunInProcess(const std::string& text) {
 }
 
 TEST(RunScript, TracesFramesAndSounds) {
-    EXPECT_EQ(RunInProcess("frames 1\ntap 300 10\nkey 13\nframes 1\n"),
-              "frame 1 state 0\n"
-              "sound 278\n"
-              "frame 2 state 1\n"
-              "frame 3 state 1\n"
-              "frame 4 state 1\n");
+    EXPECT_EQ(RunInProcess("frames 1\ntap 300 10\nkey 13\nframes 1\n"), "frame 1 state 0\n"
+                                                                        "sound 278\n"
+                                                                        "frame 2 state 1\n"
+                                                                        "frame 3 state 1\n"
+                                                                        "frame 4 state 1\n");
     // A suspended game runs no frames; the close at the end still ends it.
     EXPECT_EQ(RunInProcess("deactivate\nframes 3\nactivate\nframes 1\n"), "frame 1 state 0\n");
     // An explicit close ends the run; the rest of the script is skipped.
@@ -151,20 +156,31 @@ TEST(RunScript, TracesFramesAndSounds) {
     EXPECT_EQ(platform::CurrentBackend(), nullptr);
 }
 
+TEST(RunScript, NothingRunsAfterAFrameEndedTheProgram) {
+    std::filesystem::path shots = std::filesystem::temp_directory_path() / "tessaly_runner_end";
+    std::filesystem::remove_all(shots);
+    std::filesystem::create_directories(shots);
+    EXPECT_EQ(RunInProcess("down 5 5\nframes 1\nshot late\nframes 1\n", shots.string()),
+              "sound 278\nframe 1 state 0\n");
+    EXPECT_FALSE(std::filesystem::exists(shots / "late.bmp"));
+    std::filesystem::remove_all(shots);
+}
+
 // The program itself, from the command line.
 class ProgramTest : public ::testing::Test {
   protected:
     ProgramTest() {
-        root = std::filesystem::temp_directory_path() /
-               ("tessaly_runner_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        root =
+            std::filesystem::temp_directory_path() /
+            ("tessaly_runner_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "shots");
     }
     ~ProgramTest() override { std::filesystem::remove_all(root); }
 
     // Runs the program with args; returns the exit code and fills out with stdout.
-    int Run(const std::string& args, std::string& out) {
-        std::string command = std::string(TESSALY_BINARY) + " --home " + (root / "home").string() +
+    int Run(const std::string& args, std::string& out, const std::string& env = "") {
+        std::string command = env + TESSALY_BINARY + " --home " + (root / "home").string() +
                               " --program-dir " + root.string() + " " + args + " 2>" +
                               (root / "stderr.txt").string();
         std::FILE* pipe = popen(command.c_str(), "r");
@@ -192,9 +208,9 @@ class ProgramTest : public ::testing::Test {
 TEST_F(ProgramTest, RunsAScriptWithTraceAndShot) {
     std::string out;
     auto script = WriteScript("frames 2\ntap 10 20\nshot first\n");
-    ASSERT_EQ(Run("--script " + script.string() + " --trace --shots " + (root / "shots").string(),
-                  out),
-              0)
+    ASSERT_EQ(
+        Run("--script " + script.string() + " --trace --shots " + (root / "shots").string(), out),
+        0)
         << Stderr();
     // The program is the quiz game: its first frames are the intro (state 0).
     EXPECT_EQ(out, "frame 1 state 0\nframe 2 state 0\nframe 3 state 0\nframe 4 state 0\n");
@@ -213,6 +229,19 @@ TEST_F(ProgramTest, MalformedScriptAndUnknownOptionExitWithTwo) {
     EXPECT_NE(Stderr().find("usage: tessaly"), std::string::npos);
     EXPECT_EQ(Run("--version", out), 0);
     EXPECT_EQ(out, "tessaly " TESSALY_VERSION "\n");
+}
+
+TEST_F(ProgramTest, WithoutADisplayTheDesktopEndsWithFatalError) {
+    if (std::filesystem::exists("/dev/dri"))
+        GTEST_SKIP() << "a graphics device: SDL may find a screen without a window system";
+    // SDL would fall back to its offscreen driver: a window nobody sees.
+    std::string out;
+    EXPECT_EQ(Run("", out,
+                  "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u SDL_VIDEO_DRIVER "
+                  "SDL_AUDIODRIVER=dummy timeout 10 "),
+              255);
+    EXPECT_NE(Stderr().find("Fatal Error: Window creation failed\n"), std::string::npos)
+        << Stderr();
 }
 
 } // namespace

@@ -35,7 +35,11 @@ class ScriptDriver {
                 if (trace != nullptr)
                     std::fprintf(trace, "frame %lld state %d\n", static_cast<long long>(frames),
                                  state);
-                return true;
+                // A frame that closed the game (the exit confirmed) has ended
+                // the program: wind down to the quit message now, so that no
+                // later line of the script (a shot) runs after the end.
+                if (backend.CurrentWindow() != nullptr)
+                    return true;
             } else if (step == LoopStep::Idle) {
                 return true;
             }

@@ -42,7 +42,10 @@ void Screen::Present(std::optional<Rect> updateRect) {
 }
 
 std::unique_ptr<Picture> Screen::NewPicture(uint32_t width, uint32_t height) {
-    return std::make_unique<Picture>(width, height);
+    auto picture = std::make_unique<Picture>(width, height);
+    if (picture->Buffer() == nullptr)
+        return nullptr; // the pixel memory could not be had
+    return picture;
 }
 
 std::unique_ptr<Canvas> Screen::NewCanvas(Picture* picture) {

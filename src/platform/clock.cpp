@@ -24,9 +24,6 @@ Clock* current = &systemClock;
 void SetClock(Clock* clock) {
     current = clock ? clock : &systemClock;
 }
-Clock& CurrentClock() {
-    return *current;
-}
 uint32_t TickCount() {
     return current->TickCount();
 }

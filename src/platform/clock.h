@@ -28,7 +28,6 @@ class VirtualClock final : public Clock {
 
 // Installs the clock the process uses (not owned); null restores the system clock.
 void SetClock(Clock* clock);
-Clock& CurrentClock();
 
 [[nodiscard]] uint32_t TickCount();
 void Sleep(uint32_t ms);

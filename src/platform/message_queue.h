@@ -16,9 +16,6 @@ class MessageQueue {
 
     bool Post(const Message& message);
     bool Take(Message& out); // false when empty
-    [[nodiscard]] bool IsEmpty() const { return count == 0; }
-    [[nodiscard]] size_t Size() const { return count; }
-    void Clear() { head = count = 0; }
 
   private:
     std::array<Message, Capacity> slots{};

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -49,6 +50,21 @@ uint32_t DeviceKeyCode(SDL_Keycode key) {
     return 0;
 }
 
+// SDL falls back to its offscreen driver when there is no display, and a
+// window nobody can see or close is no window. The drivers without a screen
+// are taken only when asked for by name (tests, CI).
+bool HasDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr)
+        return false;
+    if (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)
+        return true;
+    const char* asked = SDL_getenv("SDL_VIDEO_DRIVER"); // SDL's older name
+    if (asked == nullptr || *asked == 0)
+        asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return asked != nullptr && *asked != 0;
+}
+
 } // namespace
 
 SdlBackend::SdlBackend(const DesktopOptions& desktopOptions) : options(desktopOptions) {
@@ -66,6 +82,10 @@ bool SdlBackend::OnCreateWindow(const WindowParams& params) {
     if (!videoUp) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             return false;
+        if (!HasDisplay()) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return false;
+        }
         videoUp = true;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");

@@ -41,7 +41,6 @@ class HeadlessBackend final : public Backend {
     [[nodiscard]] int32_t FrameWidth() const { return frameWidth; }
     [[nodiscard]] int32_t FrameHeight() const { return frameHeight; }
     [[nodiscard]] int32_t PresentCount() const { return presents; }
-    void ClearQueue() { queue.Clear(); }
 
     RecordingAudio audio;
     bool failWindow = false;  // makes window creation fail
