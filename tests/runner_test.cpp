@@ -209,13 +209,15 @@ TEST_F(ProgramTest, RunsAScriptWithTraceAndShot) {
     std::string out;
     auto script = WriteScript("frames 2\ntap 10 20\nshot first\n");
     ASSERT_EQ(
-        Run("--script " + script.string() + " --trace --shots " + (root / "shots").string(), out),
+        Run("--script " + script.string() + " --trace --shots " + (root / "shots/new").string(),
+            out),
         0)
         << Stderr();
     // The program is the quiz game: its first frames are the intro (state 0).
     EXPECT_EQ(out, "frame 1 state 0\nframe 2 state 0\nframe 3 state 0\nframe 4 state 0\n");
     std::vector<char> shot;
-    ASSERT_TRUE(platform::ReadWholeFile(root / "shots" / "first.bmp", shot));
+    // The shots folder did not exist: the runner made it.
+    ASSERT_TRUE(platform::ReadWholeFile(root / "shots" / "new" / "first.bmp", shot));
     EXPECT_EQ(shot.size(), 153666u);
     EXPECT_EQ(shot[0], 'B');
 }

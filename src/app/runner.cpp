@@ -6,6 +6,7 @@
 #include "platform/paths.h"
 
 #include <SDL.h>
+#include <filesystem>
 
 namespace app {
 
@@ -35,6 +36,10 @@ int RunScriptFile(const Options& options, GameFactory makeGame) {
         return 2;
     }
     std::string shots = options.shots.empty() ? std::string(".") : options.shots;
+    // A shots folder that does not exist yet is made, as a user would expect;
+    // if it cannot be, each shot reports its own failure.
+    std::error_code ignored;
+    std::filesystem::create_directories(shots, ignored);
     return RunScript(script, shots, options.trace ? stdout : nullptr, makeGame);
 }
 
