@@ -199,8 +199,8 @@ class Sandbox {
                 c = '_';
         // The process id keeps apart two runs of the same test at once (two
         // build trees, or two checkouts on one machine): each removes its folder.
-        root = fs::temp_directory_path() /
-               ("tessaly_e2e_" + std::to_string(::getpid()) + "_" + name);
+        root =
+            fs::temp_directory_path() / ("tessaly_e2e_" + std::to_string(::getpid()) + "_" + name);
         fs::remove_all(root);
         fs::create_directories(root / "program");
         fs::create_directories(root / "home");
