@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace e2e {
@@ -196,7 +197,10 @@ class Sandbox {
         for (char& c : name)
             if (c == '/')
                 c = '_';
-        root = fs::temp_directory_path() / ("tessaly_e2e_" + name);
+        // The process id keeps apart two runs of the same test at once (two
+        // build trees, or two checkouts on one machine): each removes its folder.
+        root =
+            fs::temp_directory_path() / ("tessaly_e2e_" + std::to_string(::getpid()) + "_" + name);
         fs::remove_all(root);
         fs::create_directories(root / "program");
         fs::create_directories(root / "home");

@@ -145,6 +145,32 @@ TEST(GameRound, ExitNoKeepsTheGameAndYesEndsWithoutRecording) {
     EXPECT_EQ(r.settings[8], 4); // the level saved with the table
 }
 
+// A settings file left by a game in progress (or damaged): the game fields
+// are out of every range and the chosen slot is past the eighth. Nothing
+// indexes with them: the first slot plays, and the game starts at question 1
+// with all four answers and every lifeline.
+TEST(GameRound, StaleGameFieldsOfTheSettingsFileAreNeverUsed) {
+    e2e::Sandbox box("all_a.txt");
+    std::vector<uint8_t> stale = e2e::settingsWith({{0, {"ANNA", 500, 3}}}, 200);
+    for (size_t at = 1; at < 8; ++at)
+        stale[at] = 1;                     // lifelineUsed, answerRemoved
+    e2e::writeInt(stale, 8, -5);           // level
+    e2e::writeInt(stale, 220, 1000000000); // questionIndex
+    e2e::writeInt(stale, 224, 99);         // chosenAnswer
+    box.writeSettings(stale);
+    Script s = toFirstQuestion();
+    s.tap(e2e::Lifeline[0]).tap(e2e::Yes).answer(0);
+    s.tap(e2e::TakeMoney).tap(e2e::Yes, 3);
+    const e2e::Result r = box.run(s);
+    ASSERT_EQ(r.exitCode, 0) << r.trace;
+    EXPECT_EQ(r.entries(StateDialog), 2); // "50 X 50" was live
+    EXPECT_EQ(r.sounds(SoundLifeline), 1);
+    EXPECT_EQ(r.player(0).winnings, 500 + 100);
+    EXPECT_EQ(r.player(0).games, 4);
+    EXPECT_EQ(r.settings[12], 0);
+    EXPECT_EQ(e2e::readInt(r.settings, 8), 2);
+}
+
 TEST(GameRound, SpeakerButtonOfTheRoundIsSaved) {
     e2e::Sandbox box("all_a.txt");
     box.writeSettings(annaSettings());

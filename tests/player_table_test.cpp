@@ -1,6 +1,5 @@
 #include "menus/player_table.h"
 #include "platform/paths.h"
-#include "quiz/question_bank.h"
 #include "temp_folder.h"
 
 #include <cstring>
@@ -161,7 +160,9 @@ TEST(PlayerTable, BadFieldsAreReadSafely) {
     }
 }
 
-TEST(PlayerTable, GameFieldsOutOfRangeAreKeptButNeverIndexWithoutACheck) {
+// The game never indexes with them: startGame sets them first (the scripted
+// game of GameRound.StaleGameFieldsOfTheSettingsFileAreNeverUsed).
+TEST(PlayerTable, GameFieldsOutOfRangeAreKeptAsRead) {
     std::vector<uint8_t> bytes = readBytes(settingsData / "full.ini");
     const uint8_t level[4] = {0xFB, 0xFF, 0xFF, 0xFF}; // -5
     const uint8_t index[4] = {0x00, 0xCA, 0x9A, 0x3B}; // 1 000 000 000
@@ -170,10 +171,6 @@ TEST(PlayerTable, GameFieldsOutOfRangeAreKeptButNeverIndexWithoutACheck) {
     const PlayerTable t = fromBytes(bytes);
     EXPECT_EQ(t.level, -5); // left for startGame to set; written back as read
     EXPECT_EQ(t.questionIndex, 1000000000);
-    auto bank = std::make_unique<quiz::QuestionBank>();
-    bank->loadFromBytes("[ Q a b c d 1");
-    EXPECT_FALSE(bank->hasQuestion(t.level, t.questionIndex));
-    EXPECT_FALSE(bank->hasQuestion(1, t.questionIndex));
 }
 
 TEST(PlayerTable, CreateRecordAndDeletePlayers) {

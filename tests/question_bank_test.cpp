@@ -90,14 +90,13 @@ TEST(QuestionBank, MissingFileLeavesEveryLevelEmpty) {
     EXPECT_FALSE(bank->loadFromFile(dataDir + "/no_such_file.txt"));
     EXPECT_EQ(bank->levelTotal(0, 15), 0);
     EXPECT_EQ(bank->firstEmptyLevel(), 1);
-    EXPECT_FALSE(bank->allLevelsFilled());
 }
 
 TEST(QuestionBank, LoadQuestionFileReadsTheProgramFolder) {
     platform::SetProgramDir(dataDir + "/program");
     quiz::loadQuestionFile();
     EXPECT_EQ(quiz::levelTotal(1, 15), 15);
-    EXPECT_TRUE(quiz::questionBank().allLevelsFilled());
+    EXPECT_EQ(quiz::questionBank().firstEmptyLevel(), 0);
     EXPECT_STREQ(quiz::questionBank().levels[15].questionText[0], "\xC2\xEE\xEF\xF0\xEE\xF1_15");
 }
 
@@ -173,7 +172,7 @@ TEST(QuestionBank, LevelsPastFifteenAreSkipped) {
     EXPECT_EQ(bank->levelTotal(1, 15), 15);
     EXPECT_STREQ(bank->levels[15].questionText[0], "L15");
     EXPECT_EQ(bank->levels[15].questionCount, 1);
-    EXPECT_TRUE(bank->allLevelsFilled());
+    EXPECT_EQ(bank->firstEmptyLevel(), 0);
 }
 
 TEST(QuestionBank, GarbageNeverOverrunsTheStore) {
@@ -232,7 +231,7 @@ TEST(QuestionBank, NewGameCheckCountsLevelsOneToFourteen) {
         auto bank = loaded(file);
         EXPECT_EQ(bank->levelTotal(1, 14), total);
         EXPECT_EQ(bank->levelTotal(1, 14) >= 20, total == 20);
-        EXPECT_TRUE(bank->allLevelsFilled());
+        EXPECT_EQ(bank->firstEmptyLevel(), 0);
     }
 }
 
@@ -257,11 +256,6 @@ TEST(QuestionBank, PickQuestionReseedsFromTheTickCount) {
     EXPECT_EQ(bank->pickQuestion(0), 0);
     EXPECT_EQ(bank->pickQuestion(16), 0);
     EXPECT_EQ(bank->pickQuestion(-1), 0);
-    EXPECT_TRUE(bank->hasQuestion(2, 6));
-    EXPECT_FALSE(bank->hasQuestion(2, 7));
-    EXPECT_FALSE(bank->hasQuestion(2, -1));
-    EXPECT_FALSE(bank->hasQuestion(0, 0));
-    EXPECT_FALSE(bank->hasQuestion(16, 0));
     platform::SetClock(nullptr);
 }
 

@@ -42,21 +42,30 @@ TEST(PrizeLadder, AmountsAndLabelsOfEveryRung) {
 
 TEST(PrizeLadder, WhatAGameEndsWith) {
     struct Case {
-        int32_t level;
         int32_t wrongAnswer; // kept by a wrong answer at this question
         int32_t taken;       // taken with the money at this question
     };
-    const Case cases[] = {{1, 0, 0},          {2, 0, 100},        {5, 0, 500},
-                          {6, 1000, 1000},    {7, 1000, 2000},    {10, 1000, 16000},
-                          {11, 32000, 32000}, {15, 32000, 500000}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(quiz::guaranteedSum(c.level), c.wrongAnswer) << c.level;
-        EXPECT_EQ(quiz::moneyTaken(c.level, quiz::guaranteedSum(c.level)), c.taken) << c.level;
-    }
+    const Case atQuestion[16] = {{},
+                                 {0, 0},
+                                 {0, 100},
+                                 {0, 200},
+                                 {0, 300},
+                                 {0, 500},
+                                 {1000, 1000},
+                                 {1000, 2000},
+                                 {1000, 4000},
+                                 {1000, 8000},
+                                 {1000, 16000},
+                                 {32000, 32000},
+                                 {32000, 64000},
+                                 {32000, 125000},
+                                 {32000, 250000},
+                                 {32000, 500000}};
     // Banking along a whole game: only the milestones change the sum.
     int32_t banked = 0;
     for (int32_t level = 1; level <= 15; ++level) {
-        EXPECT_EQ(banked, quiz::guaranteedSum(level)) << level;
+        EXPECT_EQ(banked, atQuestion[level].wrongAnswer) << level;
+        EXPECT_EQ(quiz::moneyTaken(level, banked), atQuestion[level].taken) << level;
         banked = quiz::bankedAfterRightAnswer(level, banked);
     }
     EXPECT_EQ(banked, 1000000);

@@ -38,13 +38,6 @@ int32_t bankedAfterRightAnswer(int32_t level, int32_t banked) {
     return isMilestoneRung(level) ? prizeAmount(level) : banked;
 }
 
-int32_t guaranteedSum(int32_t level) {
-    int32_t banked = 0;
-    for (int32_t rung = 1; rung < level && rung <= RungCount; ++rung)
-        banked = bankedAfterRightAnswer(rung, banked);
-    return banked;
-}
-
 int32_t moneyTaken(int32_t level, int32_t banked) {
     return level >= 2 ? prizeAmount(level - 1) : banked;
 }

@@ -21,10 +21,6 @@ inline constexpr int PrizeLabelSize = 10; // bytes of a label, terminator includ
 // revealed: a milestone rung banks its own amount, any other keeps `banked`.
 [[nodiscard]] int32_t bankedAfterRightAnswer(int32_t level, int32_t banked);
 
-// What the player keeps by a wrong answer at question `level` of a game
-// played from question 1: the last guaranteed sum below it.
-[[nodiscard]] int32_t guaranteedSum(int32_t level);
-
 // The sum taken with the money at question `level`: the prize of the last
 // question answered right, or `banked` (0) at question 1.
 [[nodiscard]] int32_t moneyTaken(int32_t level, int32_t banked);

@@ -130,11 +130,6 @@ int QuestionBank::firstEmptyLevel() const {
     return 0;
 }
 
-bool QuestionBank::hasQuestion(int level, int index) const {
-    return level >= FirstLevel && level <= LastLevel && index >= 0 &&
-           index < levels[level].questionCount;
-}
-
 QuestionBank& questionBank() {
     return bank;
 }

@@ -43,10 +43,6 @@ struct QuestionBank {
     [[nodiscard]] int levelTotal(int first, int last) const;
     // The first of the levels 1 to 15 that holds no question, 0 when none is empty.
     [[nodiscard]] int firstEmptyLevel() const;
-    [[nodiscard]] bool allLevelsFilled() const { return firstEmptyLevel() == 0; }
-    // True when `index` names a filled question of the level 1..15: the check to
-    // make before indexing with a level or index that came from outside.
-    [[nodiscard]] bool hasQuestion(int level, int index) const;
 };
 
 // The process-wide bank, empty until loadQuestionFile() has run.
