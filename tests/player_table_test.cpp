@@ -130,14 +130,15 @@ TEST(PlayerTable, BadFieldsAreReadSafely) {
     };
     const Case cases[] = {
         {std::string("ANNA\0\xFF\x01zzzzzz", 12), "ANNA", 500}, // bytes after the end kept
-        {"ABCDEFGHIJKL", "ABCDEFGHI", 500},                     // no terminator
-        {std::string("ABCDEFGHIJK\0", 12), "ABCDEFGHI", 500},   // more than nine letters
+        {"ABCDEFGHIJKL", "ABCDEFGHIJK", 500},                   // no terminator
+        {std::string("ABCDEFGHIJK\0", 12), "ABCDEFGHIJK", 500}, // more than nine letters
         {std::string("AB\x01"
                      "CD\0\0\0\0\0\0\0",
                      12),
          "AB", 500},
-        {std::string("ANNA\xC0\0\0\0\0\0\0\0", 12), "ANNA", 500},
-        {std::string("anna\0\0\0\0\0\0\0\0", 12), "", 0}, // no name left: a free slot
+        {std::string("ANNA\xC0\0\0\0\0\0\0\0", 12), "ANNA\xC0", 500}, // drawable: kept
+        {std::string("anna\0\0\0\0\0\0\0\0", 12), "anna", 500},
+        {std::string("\0anna\0\0\0\0\0\0\0", 12), "", 0}, // a free slot has no record
         {std::string("\x1F\0\0\0\0\0\0\0\0\0\0\0", 12), "", 0},
     };
     for (const Case& c : cases) {
@@ -153,9 +154,9 @@ TEST(PlayerTable, BadFieldsAreReadSafely) {
         }
         for (const menus::PlayerRecord& r : t.players) {
             const size_t length = strnlen(r.name, menus::NameSize);
-            ASSERT_LE(length, size_t(menus::MaxNameLength));
+            ASSERT_LT(length, size_t(menus::NameSize));
             for (size_t i = 0; i < length; ++i)
-                EXPECT_TRUE(r.name[i] >= 'A' && r.name[i] <= 'Z');
+                EXPECT_GE(static_cast<uint8_t>(r.name[i]), 32);
         }
     }
 }

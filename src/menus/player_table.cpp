@@ -42,12 +42,16 @@ int32_t addSaturating(int32_t a, int32_t b) {
 }
 
 void sanitiseName(PlayerRecord& record) {
+    // A name from the file ends at its first control byte and always inside
+    // its field, so nothing reads past it and no code below 32 reaches the
+    // text renderer. Any other byte has a glyph and is kept: a hand-edited
+    // name in lower case or in Cyrillic keeps its player's record.
     int length = 0;
-    while (length < MaxNameLength && record.name[length] >= 'A' && record.name[length] <= 'Z')
+    while (length < NameSize - 1 && static_cast<uint8_t>(record.name[length]) >= 32)
         ++length;
     if (record.name[length] != '\0')
         record.name[length] = '\0';
-    if (length == 0) {
+    if (length == 0) { // a free slot has no record
         record.totalWinnings = 0;
         record.gamesPlayed = 0;
     }

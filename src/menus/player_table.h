@@ -63,8 +63,8 @@ void decodePlayerTable(const PlayerTableBytes& in, PlayerTable& table);
 [[nodiscard]] PlayerTable playerTableFromBytes(std::span<const uint8_t> bytes);
 
 // Makes a table read from outside safe to use: currentPlayer above 7 becomes
-// 0; each name is cut at its first byte that is not 'A'..'Z' and after 9
-// letters, and a slot left without a name gets zero counters (a free slot).
+// 0; each name ends at its first control byte (below 32) and within its
+// field, and a slot left without a name gets zero counters (a free slot).
 // A valid table is left byte for byte as it is.
 void sanitisePlayerTable(PlayerTable& table);
 
