@@ -32,10 +32,6 @@ int32_t rightAnswer() {
     return questionBank().levels[table.level].rightAnswer[table.questionIndex];
 }
 
-void resetBoxResult() {
-    messageDialog.dialogResult = DialogOpen;
-}
-
 void fiftyFifty(QuizGame& game) {
     menus::PlayerTable& table = menus::playerTable();
     game.playCue(CueLifeline);

@@ -16,10 +16,6 @@ constexpr Rect Background{0, 0, 320, 240};
 constexpr int32_t TakeMoneyRow = 3; // of the lifeline cells
 constexpr uint32_t RevealPauseMs = 30;
 
-void resetBoxResult() {
-    messageDialog.dialogResult = DialogOpen;
-}
-
 } // namespace
 
 void QuizGame::roundFrame(Canvas& canvas, int32_t phase) {
@@ -32,7 +28,7 @@ void QuizGame::roundFrame(Canvas& canvas, int32_t phase) {
         // The game is abandoned and nothing is recorded; nor may an answer
         // still waiting to be acted on reach the next game.
         pendingAction = PendingAction::None;
-        resetBoxResult();
+        quiz::resetBoxResult();
         appState = AppState::MenuFadeIn;
         return;
     }
@@ -44,7 +40,7 @@ void QuizGame::roundFrame(Canvas& canvas, int32_t phase) {
     if (pendingAction == PendingAction::PendingExit) {
         const bool leave = messageDialog.dialogResult == 0;
         pendingAction = PendingAction::None;
-        resetBoxResult();
+        quiz::resetBoxResult();
         if (leave) {
             // Close releases the screen this canvas draws into: stop here.
             Close();
@@ -68,7 +64,7 @@ void QuizGame::roundFrame(Canvas& canvas, int32_t phase) {
             quiz::recordGameAndLeave(*this, table.bankedWinnings);
             return;
         }
-        resetBoxResult();
+        quiz::resetBoxResult();
     }
     if (lifelineButton(canvas, 20, 10, TakeMoneyRow, 0))
         quiz::openRoundBox(*this, PendingAction::PendingTakeMoney, quiz::texts::TakeMoneyQuestion,

@@ -17,6 +17,11 @@ inline constexpr int32_t BoxY = 80;
 inline constexpr int32_t ChartY = 30;
 inline constexpr int32_t BoxTextColor = 0xFFFF;
 
+// Sets the box's result back to "no answer yet" once the round has acted on it.
+inline void resetBoxResult() {
+    messageDialog.dialogResult = DialogOpen;
+}
+
 // True while a box opened earlier in this frame waits to be shown. The
 // dialog holds one box at a time, so nothing else may open one then.
 [[nodiscard]] bool boxOpen(const QuizGame& game);
