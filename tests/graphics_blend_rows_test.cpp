@@ -6,12 +6,12 @@
 
 using namespace framework;
 
-// The row forms (eight lanes at once where the processor allows, and the
-// pixel-by-pixel forms used elsewhere) against blendPixel per pixel, at every
-// opacity and over random pixels; 37 pixels per row leave a tail of 5.
+// The row forms (sixteen AVX2 lanes where the processor has them, eight SSE2
+// lanes, and the pixel-by-pixel forms used elsewhere) against blendPixel per
+// pixel, at every opacity and over random pixels.
 namespace {
 
-constexpr int32_t RowLength = 37;
+constexpr int32_t RowLength = 45; // 2 x 16 + 8 + 5: every lane width and a tail
 
 std::vector<Color565> RandomRow(std::mt19937& random) {
     std::vector<Color565> row(RowLength);
@@ -39,19 +39,89 @@ template <class Check> void ForSampledRows(Check check) {
         }
 }
 
+// Each form of a row to check: how it runs a whole row (the AVX2 form does
+// its sixteen-lane steps, the pixel-by-pixel form the rest).
+enum class Lanes { Dispatched, Baseline, Portable, Avx2 };
+
+std::vector<Lanes> LaneForms() {
+    std::vector<Lanes> forms{Lanes::Dispatched, Lanes::Baseline, Lanes::Portable};
+    if (cpu_features::HasAvx2())
+        forms.push_back(Lanes::Avx2);
+    return forms;
+}
+
+void RunRow(Lanes form, Color565* d, const Color565* s, int32_t n, int32_t a) {
+    int32_t k = 0;
+    switch (form) {
+    case Lanes::Dispatched:
+        return blend_rows::Row(d, s, n, a);
+    case Lanes::Baseline:
+        return blend_rows::RowBaseline(d, s, n, a);
+    case Lanes::Portable:
+        break;
+    case Lanes::Avx2:
+#if defined(TESSALY_AVX2_FORMS)
+        k = blend_rows::RowAvx2(d, s, n, a);
+#endif
+        break;
+    }
+    blend_rows::RowPortable(d + k, s + k, n - k, a);
+}
+
+void RunKeyedRow(Lanes form, Color565* d, const Color565* s, int32_t n, Color565 key, int32_t a) {
+    int32_t k = 0;
+    switch (form) {
+    case Lanes::Dispatched:
+        return blend_rows::KeyedRow(d, s, n, key, a);
+    case Lanes::Baseline:
+        return blend_rows::KeyedRowBaseline(d, s, n, key, a);
+    case Lanes::Portable:
+        break;
+    case Lanes::Avx2:
+#if defined(TESSALY_AVX2_FORMS)
+        k = blend_rows::KeyedRowAvx2(d, s, n, key, a);
+#endif
+        break;
+    }
+    blend_rows::KeyedRowPortable(d + k, s + k, n - k, key, a);
+}
+
+void RunColourRow(Lanes form, Color565* d, int32_t n, Color565 c, int32_t a) {
+    int32_t k = 0;
+    switch (form) {
+    case Lanes::Dispatched:
+        return blend_rows::ColourRow(d, n, c, a);
+    case Lanes::Baseline:
+        return blend_rows::ColourRowBaseline(d, n, c, a);
+    case Lanes::Portable:
+        break;
+    case Lanes::Avx2:
+#if defined(TESSALY_AVX2_FORMS)
+        k = blend_rows::ColourRowAvx2(d, n, c, a);
+#endif
+        break;
+    }
+    blend_rows::ColourRowPortable(d + k, n - k, c, a);
+}
+
 } // namespace
+
+TEST(BlendRows, Avx2FormsAreCheckedWhereTheProcessorHasThem) {
+    if (!cpu_features::HasAvx2())
+        GTEST_SKIP() << "no AVX2 on this processor: the sixteen-lane forms are not checked";
+    EXPECT_EQ(LaneForms().back(), Lanes::Avx2);
+}
 
 TEST(BlendRows, RowsEqualTheRulePerPixel) {
     ForSampledRows([](int32_t a, const Rows& rows) {
         std::vector<Color565> expected(RowLength);
         for (int32_t k = 0; k < RowLength; ++k)
             expected[k] = blendPixel(rows.s[k], rows.d[k], a);
-        auto fast = rows.d;
-        blend_rows::Row(fast.data(), rows.s.data(), RowLength, a);
-        ASSERT_EQ(fast, expected) << a;
-        auto portable = rows.d;
-        blend_rows::RowPortable(portable.data(), rows.s.data(), RowLength, a);
-        ASSERT_EQ(portable, expected) << a;
+        for (const Lanes form : LaneForms()) {
+            auto row = rows.d;
+            RunRow(form, row.data(), rows.s.data(), RowLength, a);
+            ASSERT_EQ(row, expected) << a << " form " << static_cast<int>(form);
+        }
     });
 }
 
@@ -62,12 +132,11 @@ TEST(BlendRows, KeyedRowsSkipTheKey) {
         std::vector<Color565> expected(RowLength);
         for (int32_t k = 0; k < RowLength; ++k)
             expected[k] = rows.s[k] == key ? rows.d[k] : blendPixel(rows.s[k], rows.d[k], a);
-        auto fast = rows.d;
-        blend_rows::KeyedRow(fast.data(), rows.s.data(), RowLength, key, a);
-        ASSERT_EQ(fast, expected) << a;
-        auto portable = rows.d;
-        blend_rows::KeyedRowPortable(portable.data(), rows.s.data(), RowLength, key, a);
-        ASSERT_EQ(portable, expected) << a;
+        for (const Lanes form : LaneForms()) {
+            auto row = rows.d;
+            RunKeyedRow(form, row.data(), rows.s.data(), RowLength, key, a);
+            ASSERT_EQ(row, expected) << a << " form " << static_cast<int>(form);
+        }
     });
 }
 
@@ -77,11 +146,10 @@ TEST(BlendRows, ColourRowsEqualTheRulePerPixel) {
         std::vector<Color565> expected(RowLength);
         for (int32_t k = 0; k < RowLength; ++k)
             expected[k] = blendPixel(c, rows.d[k], a);
-        auto fast = rows.d;
-        blend_rows::ColourRow(fast.data(), RowLength, c, a);
-        ASSERT_EQ(fast, expected) << a;
-        auto portable = rows.d;
-        blend_rows::ColourRowPortable(portable.data(), RowLength, c, a);
-        ASSERT_EQ(portable, expected) << a;
+        for (const Lanes form : LaneForms()) {
+            auto row = rows.d;
+            RunColourRow(form, row.data(), RowLength, c, a);
+            ASSERT_EQ(row, expected) << a << " form " << static_cast<int>(form);
+        }
     });
 }

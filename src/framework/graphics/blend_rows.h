@@ -1,9 +1,12 @@
 #pragma once
 
 // Rows of blendPixel: the translucent put, keyed put and colour spans. On
-// x86-64 eight pixels go through at once in 16-bit lanes; elsewhere (and for
-// the last few pixels of a row) pixel by pixel. Both give blendPixel exactly.
+// x86-64 sixteen pixels go through at once in AVX2 16-bit lanes where the
+// processor has them (blend_rows_avx2.cpp), then eight in SSE2 lanes;
+// elsewhere (and for the last few pixels of a row) pixel by pixel. All give
+// blendPixel exactly.
 
+#include "framework/graphics/cpu_features.h"
 #include "framework/graphics/pixel_op.h"
 
 #include <cstdint>
@@ -33,6 +36,13 @@ inline void ColourRowPortable(Color565* d, int32_t n, Color565 c, int32_t a) {
         d[k] = blendPixel16(c, d[k], a);
 }
 
+// Whether the lane forms need their correction for a weight that wraps in a
+// signed lane: (a >> 3) >= 16 exactly when (a >> 2) >= 32, so one flag
+// serves both products.
+inline bool IsHigh(int32_t a) {
+    return a >= 128;
+}
+
 #if defined(__SSE2__)
 
 // The three products of blendPixel16 in 16-bit lanes. Red: the difference of
@@ -54,11 +64,6 @@ inline Weights MakeWeights(int32_t a) {
     return {_mm_set1_epi16(static_cast<int16_t>(w5 << 6)),
             _mm_set1_epi16(static_cast<int16_t>(static_cast<uint16_t>(w5 << 11))),
             _mm_set1_epi16(static_cast<int16_t>(static_cast<uint16_t>(w6 << 10)))};
-}
-
-// (a >> 3) >= 16 exactly when (a >> 2) >= 32: one flag serves both products.
-inline bool IsHigh(int32_t a) {
-    return a >= 128;
 }
 
 template <bool High> inline __m128i Blend8(__m128i s, __m128i d, const Weights& w) {
@@ -124,8 +129,11 @@ inline int32_t ColourRowLanes(Color565* d, int32_t n, Color565 c, const Weights&
 
 #endif // __SSE2__
 
+// The forms of the portable build: SSE2 lanes where compiled in, then pixel
+// by pixel.
+
 // d[k] := blendPixel(s[k], d[k], a) for k below n.
-inline void Row(Color565* d, const Color565* s, int32_t n, int32_t a) {
+inline void RowBaseline(Color565* d, const Color565* s, int32_t n, int32_t a) {
     int32_t k = 0;
 #if defined(__SSE2__)
     const Weights w = MakeWeights(a);
@@ -135,7 +143,7 @@ inline void Row(Color565* d, const Color565* s, int32_t n, int32_t a) {
 }
 
 // The same, skipping source pixels equal to key.
-inline void KeyedRow(Color565* d, const Color565* s, int32_t n, Color565 key, int32_t a) {
+inline void KeyedRowBaseline(Color565* d, const Color565* s, int32_t n, Color565 key, int32_t a) {
     int32_t k = 0;
 #if defined(__SSE2__)
     const Weights w = MakeWeights(a);
@@ -145,13 +153,50 @@ inline void KeyedRow(Color565* d, const Color565* s, int32_t n, Color565 key, in
 }
 
 // d[k] := blendPixel(c, d[k], a) for k below n.
-inline void ColourRow(Color565* d, int32_t n, Color565 c, int32_t a) {
+inline void ColourRowBaseline(Color565* d, int32_t n, Color565 c, int32_t a) {
     int32_t k = 0;
 #if defined(__SSE2__)
     const Weights w = MakeWeights(a);
     k = IsHigh(a) ? ColourRowLanes<true>(d, n, c, w) : ColourRowLanes<false>(d, n, c, w);
 #endif
     ColourRowPortable(d + k, n - k, c, a);
+}
+
+#if defined(TESSALY_AVX2_FORMS)
+// Sixteen pixels per step for as many whole steps as fit in n; return how
+// many pixels they did. Only to be called where cpu_features::HasAvx2().
+int32_t RowAvx2(Color565* d, const Color565* s, int32_t n, int32_t a);
+int32_t KeyedRowAvx2(Color565* d, const Color565* s, int32_t n, Color565 key, int32_t a);
+int32_t ColourRowAvx2(Color565* d, int32_t n, Color565 c, int32_t a);
+#endif
+
+// The forms the loops use: the widest lanes this processor has, then the
+// baseline for the rest of the row.
+inline void Row(Color565* d, const Color565* s, int32_t n, int32_t a) {
+    int32_t k = 0;
+#if defined(TESSALY_AVX2_FORMS)
+    if (cpu_features::HasAvx2())
+        k = RowAvx2(d, s, n, a);
+#endif
+    RowBaseline(d + k, s + k, n - k, a);
+}
+
+inline void KeyedRow(Color565* d, const Color565* s, int32_t n, Color565 key, int32_t a) {
+    int32_t k = 0;
+#if defined(TESSALY_AVX2_FORMS)
+    if (cpu_features::HasAvx2())
+        k = KeyedRowAvx2(d, s, n, key, a);
+#endif
+    KeyedRowBaseline(d + k, s + k, n - k, key, a);
+}
+
+inline void ColourRow(Color565* d, int32_t n, Color565 c, int32_t a) {
+    int32_t k = 0;
+#if defined(TESSALY_AVX2_FORMS)
+    if (cpu_features::HasAvx2())
+        k = ColourRowAvx2(d, n, c, a);
+#endif
+    ColourRowBaseline(d + k, n - k, c, a);
 }
 
 } // namespace framework::blend_rows
