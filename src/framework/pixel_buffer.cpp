@@ -64,6 +64,9 @@ std::unique_ptr<GdiPixelBuffer> GdiPixelBuffer::Create(uint32_t width, uint32_t 
     Color565* pixels = AllocatePixels(pitch, height);
     if (!pixels)
         return nullptr;
+    // A platform bitmap starts out black: what the platform does not draw
+    // must not come back into the picture as leftover memory.
+    std::memset(pixels, 0, static_cast<size_t>(pitch) * height);
     std::unique_ptr<GdiPixelBuffer> buffer(
         new (std::nothrow) GdiPixelBuffer(width, height, static_cast<int32_t>(pitch), pixels));
     if (!buffer)

@@ -1,22 +1,14 @@
 // Canvas: drawing pictures, plain, scaled, rotated and masked.
 
 #include "framework/graphics/canvas.h"
+#include "framework/graphics/wrap32.h"
 
 #include <cmath>
 
 namespace framework {
 namespace {
 
-// 32-bit wrap-around arithmetic, as the fixed-point set-up is written.
-int32_t Mul32(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
-}
-int32_t Add32(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-int32_t Sub32(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-}
+using namespace wrap32;
 
 Rect WholeOf(const PixelBuffer& b) {
     return Rect{0, 0, static_cast<int32_t>(b.width), static_cast<int32_t>(b.height)};

@@ -1,6 +1,7 @@
 // Canvas: segments, frames, polylines, polygons and circles.
 
 #include "framework/graphics/canvas.h"
+#include "framework/graphics/wrap32.h"
 
 #include <cstdlib>
 #include <memory>
@@ -9,19 +10,7 @@
 namespace framework {
 namespace {
 
-int32_t Mul32(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
-}
-int32_t Add32(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-int32_t Sub32(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-}
-// Truncating division; the one quotient that does not fit wraps like the product.
-int32_t Div32(int32_t a, int32_t b) {
-    return b == -1 ? Sub32(0, a) : a / b;
-}
+using namespace wrap32;
 
 enum OutCode : int { Left = 1, Right = 2, Above = 4, Below = 8 };
 
@@ -43,15 +32,17 @@ int Code(const Rect& clip, int32_t x, int32_t y) {
 // Where the segment (x1, y1)-(x2, y2) crosses the side that code's first set bit names.
 Point Crossing(const Rect& clip, int code, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     if (code & Left)
-        return {clip.left, Add32(y1, Div32(Mul32(y2 - y1, clip.left - x1), x2 - x1))};
+        return {clip.left,
+                Add32(y1, Div32(Mul32(Sub32(y2, y1), Sub32(clip.left, x1)), Sub32(x2, x1)))};
     if (code & Right) {
-        const int32_t x = clip.right - 1;
-        return {x, Add32(y1, Div32(Mul32(y2 - y1, x - x1), x2 - x1))};
+        const int32_t x = Sub32(clip.right, 1);
+        return {x, Add32(y1, Div32(Mul32(Sub32(y2, y1), Sub32(x, x1)), Sub32(x2, x1)))};
     }
     if (code & Above)
-        return {Add32(x1, Div32(Mul32(x2 - x1, clip.top - y1), y2 - y1)), clip.top};
-    const int32_t y = clip.bottom - 1;
-    return {Add32(x1, Div32(Mul32(x2 - x1, y - y1), y2 - y1)), y};
+        return {Add32(x1, Div32(Mul32(Sub32(x2, x1), Sub32(clip.top, y1)), Sub32(y2, y1))),
+                clip.top};
+    const int32_t y = Sub32(clip.bottom, 1);
+    return {Add32(x1, Div32(Mul32(Sub32(x2, x1), Sub32(y, y1)), Sub32(y2, y1))), y};
 }
 
 // Cuts the segment to the clip; false when nothing of it is inside. A clean
@@ -100,10 +91,12 @@ void Canvas::Segment(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Color565 co
 }
 
 void Canvas::Frame(int32_t left, int32_t top, int32_t right, int32_t bottom, Color565 colour) {
-    HSpan(left, top, right - left, colour);
-    VSpan(left, top + 1, bottom - top - 2, colour);
-    VSpan(right - 1, top + 1, bottom - top - 2, colour);
-    HSpan(left, bottom - 1, right - left, colour);
+    const int32_t width = Sub32(right, left);
+    const int32_t sideHeight = Sub32(Sub32(bottom, top), 2);
+    HSpan(left, top, width, colour);
+    VSpan(left, Add32(top, 1), sideHeight, colour);
+    VSpan(Sub32(right, 1), Add32(top, 1), sideHeight, colour);
+    HSpan(left, Sub32(bottom, 1), width, colour);
 }
 
 void Canvas::Frame(const Rect& rect, Color565 colour) {

@@ -1,5 +1,5 @@
-// Review findings for the graphics core: each test pins down one fault.
-// Some of them show only in the sanitizer build, where signed overflow aborts.
+// Segment crossings far outside the target wrap at 32 bits (the sanitizer
+// build aborts on signed overflow), and a device-context buffer starts black.
 
 #include "framework/pixel_buffer.h"
 #include "graphics_test_support.h"
@@ -33,7 +33,7 @@ std::vector<Point> Inked(const Picture& p) {
 // 2^31 apart the differences wrap; the code subtracts them as plain ints,
 // which is undefined (the sanitizer build stops here). The wrapped result is
 // a full row even though the true line passes above the target.
-TEST(GraphicsReview, FarSegmentCrossingsWrapAtThirtyTwoBits) {
+TEST(GraphicsWrapAndClear, FarSegmentCrossingsWrapAtThirtyTwoBits) {
     const struct {
         int32_t x1, y1, x2, y2;
         int32_t row; // the one row the wrapped crossings land on
@@ -55,7 +55,7 @@ TEST(GraphicsReview, FarSegmentCrossingsWrapAtThirtyTwoBits) {
 // The device-context buffer promises pixels that start out 0, as the
 // platform's bitmaps do; its memory comes from malloc and is not cleared.
 // Reusing freed memory of the same size shows it.
-TEST(GraphicsReview, GdiBufferPixelsStartAtZero) {
+TEST(GraphicsWrapAndClear, GdiBufferPixelsStartAtZero) {
     for (int round = 0; round < 3; ++round) {
         {
             auto used = PixelBuffer::Create(8, 8);
