@@ -41,6 +41,11 @@ struct EndCase {
     int32_t amount;
 };
 
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class GameEnd : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(GameEnd, RecordsTheAmountAndOneGame) {

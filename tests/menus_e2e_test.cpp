@@ -140,6 +140,11 @@ struct BankCase {
     bool accepted;
 };
 
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const BankCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class QuestionCheck : public ::testing::TestWithParam<BankCase> {};
 
 TEST_P(QuestionCheck, RefusesABankThatCannotPlayAGame) {
