@@ -11,8 +11,9 @@
 using namespace framework;
 using namespace graphics_test;
 
-// Samples read in blocks (eight lanes where the processor allows) against the
-// same positions read one by one, for pitches up and down the memory.
+// Samples read in blocks (eight lanes where the processor allows, the last
+// eight overlapping the ones before) against the same positions read one by
+// one, plain and keyed, for pitches up and down the memory.
 TEST(MapSamples, BlocksReadWhatSinglePixelsRead) {
     std::mt19937 random(5);
     std::vector<Color565> memory(50 * 40);
@@ -35,6 +36,16 @@ TEST(MapSamples, BlocksReadWhatSinglePixelsRead) {
                 map_samples::ReadPortable(&single[k], 1, u0 + k * stepU, v0 + k * stepV, stepU,
                                           stepV, src);
             ASSERT_EQ(fast, single) << i;
+            // The keyed read keeps the old pixel where the sample is the key.
+            const Color565 key = single[random() % count];
+            std::vector<Color565> keyed(count), expected(count);
+            for (int32_t k = 0; k < count; ++k)
+                keyed[k] = expected[k] = static_cast<Color565>(random());
+            map_samples::ReadKeyed(keyed.data(), count, u0, v0, stepU, stepV, src, key);
+            for (int32_t k = 0; k < count; ++k)
+                if (single[k] != key)
+                    expected[k] = single[k];
+            ASSERT_EQ(keyed, expected) << i;
         }
 }
 

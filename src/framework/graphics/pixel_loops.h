@@ -122,16 +122,61 @@ inline bool InsideRun(uint32_t start, uint32_t step, int32_t count, uint32_t siz
     return true;
 }
 
+// How the samples of a mapped put reach the destination.
+enum class MapWrite {
+    Copy,      // the samples are the pixels: read straight into the destination
+    CopyKeyed, // the same, but where a sample is the key the old pixel stays
+    Visit,     // visit(destination, samples, count) in blocks of samples
+};
+
+// One row's run of inside samples, read from (u, v) on.
+template <MapWrite Write, class Visit>
+void MapRun(Color565* d, int32_t count, uint32_t u, uint32_t v, uint32_t stepU, uint32_t stepV,
+            const map_samples::Source& source, Color565 key, Visit& visit) {
+    if constexpr (Write == MapWrite::Copy) {
+        map_samples::Read(d, count, u, v, stepU, stepV, source);
+    } else if constexpr (Write == MapWrite::CopyKeyed) {
+        map_samples::ReadKeyed(d, count, u, v, stepU, stepV, source, key);
+    } else {
+        constexpr int32_t Block = 64;
+        Color565 samples[Block];
+        for (int32_t k = 0; k < count; k += Block) {
+            const int32_t n = count - k < Block ? count - k : Block;
+            const auto at = static_cast<uint32_t>(k);
+            map_samples::Read(samples, n, u + at * stepU, v + at * stepV, stepU, stepV, source);
+            visit(d + k, samples, n);
+        }
+    }
+}
+
+// A row whose positions may wrap: each position tested and written alone.
+template <MapWrite Write, class Visit>
+void MapRowTested(Color565* d, int32_t count, uint32_t u, uint32_t v, uint32_t stepU,
+                  uint32_t stepV, const map_samples::Source& source, Color565 key, Visit& visit) {
+    for (int32_t k = 0; k < count; ++k, u += stepU, v += stepV) {
+        if ((u >> 16) >= source.width || (v >> 16) >= source.height)
+            continue;
+        // A whole lane's worth of room, though one sample is used: visit's
+        // row forms read eight at a time where they have eight.
+        Color565 sample[8];
+        map_samples::ReadPortable(sample, 1, u, v, stepU, stepV, source);
+        if constexpr (Write == MapWrite::Copy)
+            d[k] = sample[0];
+        else if constexpr (Write == MapWrite::CopyKeyed)
+            d[k] = map_samples::Keyed(sample[0], d[k], key);
+        else
+            visit(d + k, sample, 1);
+    }
+}
+
 // Walks the destination rectangle in 16.16 source positions, stepping by
-// additions only, and calls visit(destination pixels, source samples, count)
-// for the samples that fall inside the source, left to right. All arithmetic
+// additions only, and writes the samples that fall inside the source, left
+// to right, as Write says (key is used by CopyKeyed only). All arithmetic
 // wraps at 32 bits. Where a row cannot wrap, the samples inside form one run
-// found once per row, read in blocks without tests; elsewhere each position is
-// tested and visited alone. Direct: the samples are the pixels to write, read
-// straight into the destination (visit is not called).
-template <bool Direct, class Visit>
+// found once per row, read without tests; elsewhere each position is tested.
+template <MapWrite Write, class Visit>
 void MapRows(PixelBuffer& dst, const Rect& r, const MapMatrix& m, const PixelBuffer& src,
-             Visit&& visit) {
+             Color565 key, Visit&& visit) {
     assert(Inside(dst, r));
     auto u32 = [](int32_t v) { return static_cast<uint32_t>(v); };
     const uint32_t stepU = u32(m.m0) * 64u; // per pixel along a row
@@ -145,8 +190,6 @@ void MapRows(PixelBuffer& dst, const Rect& r, const MapMatrix& m, const PixelBuf
     const int32_t width = r.Width();
     const map_samples::Source source{reinterpret_cast<const uint8_t*>(src.pixels), src.pitch,
                                      src.width, src.height};
-    constexpr int32_t Block = 64;
-    Color565 samples[Block];
     for (int32_t y = r.top; y < r.bottom; ++y, u16_16 += rowU, v16_16 += rowV) {
         Color565* d = dst.At(r.left, y);
         int32_t fromU = 0, toU = 0, fromV = 0, toV = 0;
@@ -154,25 +197,13 @@ void MapRows(PixelBuffer& dst, const Rect& r, const MapMatrix& m, const PixelBuf
             InsideRun(v16_16, stepV, width, src.height, fromV, toV)) {
             const int32_t from = fromU > fromV ? fromU : fromV;
             const int32_t to = toU < toV ? toU : toV;
-            for (int32_t k = from; k < to; k += Block) {
-                const int32_t n = to - k < Block ? to - k : Block;
-                const auto at = static_cast<uint32_t>(k);
-                map_samples::Read(Direct ? d + k : samples, n, u16_16 + at * stepU,
-                                  v16_16 + at * stepV, stepU, stepV, source);
-                if constexpr (!Direct)
-                    visit(d + k, samples, n);
-            }
+            const auto at = static_cast<uint32_t>(from);
+            if (from < to)
+                MapRun<Write>(d + from, to - from, u16_16 + at * stepU, v16_16 + at * stepV, stepU,
+                              stepV, source, key, visit);
             continue;
         }
-        uint32_t u = u16_16;
-        uint32_t v = v16_16;
-        for (int32_t k = 0; k < width; ++k, u += stepU, v += stepV) {
-            if ((u >> 16) < src.width && (v >> 16) < src.height) {
-                map_samples::ReadPortable(Direct ? d + k : samples, 1, u, v, stepU, stepV, source);
-                if constexpr (!Direct)
-                    visit(d + k, samples, 1);
-            }
-        }
+        MapRowTested<Write>(d, width, u16_16, v16_16, stepU, stepV, source, key, visit);
     }
 }
 
@@ -215,16 +246,19 @@ template <class Form> class PixelLoops : public PixelOp {
     void PutMapped(PixelBuffer& dst, const Rect& dstRect, const MapMatrix& map,
                    const PixelBuffer& src) override {
         // The opaque form writes the samples as they are: read into place.
-        constexpr bool Direct = std::is_same_v<Form, OpaqueForm>;
-        pixel_loops::MapRows<Direct>(
-            dst, dstRect, map, src,
+        constexpr auto Write = std::is_same_v<Form, OpaqueForm> ? pixel_loops::MapWrite::Copy
+                                                                : pixel_loops::MapWrite::Visit;
+        pixel_loops::MapRows<Write>(
+            dst, dstRect, map, src, 0,
             [this](Color565* d, const Color565* s, int32_t n) { PutRow(d, s, n); });
     }
 
     void PutMappedKeyed(PixelBuffer& dst, const Rect& dstRect, const MapMatrix& map,
                         const PixelBuffer& src, Color565 key) override {
-        pixel_loops::MapRows<false>(
-            dst, dstRect, map, src,
+        constexpr auto Write = std::is_same_v<Form, OpaqueForm> ? pixel_loops::MapWrite::CopyKeyed
+                                                                : pixel_loops::MapWrite::Visit;
+        pixel_loops::MapRows<Write>(
+            dst, dstRect, map, src, key,
             [this, key](Color565* d, const Color565* s, int32_t n) { PutKeyedRow(d, s, n, key); });
     }
 
