@@ -20,6 +20,23 @@ Picture* TextTarget(Canvas& canvas) {
     return canvas.Target();
 }
 
+// The pen's walk over a text, shared by the plain and the shadowed forms:
+// '\n' goes back to the starting x one line down; every other byte is drawn
+// by put(c, x, y), which returns how far the pen advances.
+template <class Put> void WalkText(const char* text, int32_t x, int32_t y, Put&& put) {
+    int32_t cursorX = x;
+    int32_t cursorY = y;
+    for (const char* p = text; *p != '\0'; ++p) {
+        const auto c = static_cast<uint8_t>(*p);
+        if (c == '\n') {
+            cursorX = x;
+            cursorY += LineSpacing;
+            continue;
+        }
+        cursorX += put(c, cursorX, cursorY);
+    }
+}
+
 } // namespace
 
 void QuizGame::drawText(Canvas& canvas, int32_t x, int32_t y, const char* text, int32_t color) {
@@ -30,19 +47,11 @@ void QuizGame::drawText(Canvas& canvas, int32_t x, int32_t y, const char* text, 
     const glyphs::Surface dst = glyphs::AccessSurface(target);
     const glyphs::Strip strip = glyphs::AccessStrip(picFont.get());
     const auto ink = static_cast<uint16_t>(color);
-    int32_t cursorX = x;
-    int32_t cursorY = y;
-    for (const char* p = text; *p != '\0'; ++p) {
-        const auto c = static_cast<uint8_t>(*p);
-        if (c == '\n') {
-            cursorX = x;
-            cursorY += LineSpacing;
-            continue;
-        }
+    WalkText(text, x, y, [&](uint8_t c, int32_t atX, int32_t atY) {
         // '\r' and the other control codes have no cell: a blank advance.
-        glyphs::PutGlyph(dst, strip, glyphs::CellOf(c, strip), cursorX, cursorY, ink);
-        cursorX += (c == '.') ? FullStopAdvance : Advance;
-    }
+        glyphs::PutGlyph(dst, strip, glyphs::CellOf(c, strip), atX, atY, ink);
+        return c == '.' ? FullStopAdvance : Advance;
+    });
     glyphs::EndAccess(picFont.get());
     glyphs::EndAccess(target);
 }
@@ -57,20 +66,10 @@ void QuizGame::drawTextShadowed(Canvas& canvas, int32_t x, int32_t y, const char
     const glyphs::Strip strip = glyphs::AccessStrip(picFont.get());
     const auto shadow = static_cast<uint16_t>(shadowColor);
     const auto ink = static_cast<uint16_t>(textColor);
-    int32_t cursorX = x;
-    int32_t cursorY = y;
-    for (const char* p = text; *p != '\0'; ++p) {
-        const auto c = static_cast<uint8_t>(*p);
-        if (c == '\n') {
-            cursorX = x;
-            cursorY += LineSpacing;
-            continue;
-        }
-        // Titles advance evenly: a full stop takes a whole cell here.
-        glyphs::PutGlyphShadowed(dst, strip, glyphs::CellOf(c, strip), cursorX, cursorY, shadow,
-                                 ink);
-        cursorX += Advance;
-    }
+    WalkText(text, x, y, [&](uint8_t c, int32_t atX, int32_t atY) {
+        glyphs::PutGlyphShadowed(dst, strip, glyphs::CellOf(c, strip), atX, atY, shadow, ink);
+        return Advance; // titles advance evenly: a full stop takes a whole cell
+    });
     glyphs::EndAccess(picFont.get());
     glyphs::EndAccess(target);
 }
