@@ -4,6 +4,8 @@
 // temporary home and program folder, and reads back what it leaves: the
 // trace, the settings file and the shots. Shared by the end-to-end tests.
 
+#include "temp_folder.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +16,6 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace e2e {
@@ -192,16 +193,6 @@ inline void writeFile(const fs::path& path, const std::string& bytes) {
 class Sandbox {
   public:
     explicit Sandbox(const std::string& questionFile) {
-        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : name)
-            if (c == '/')
-                c = '_';
-        // The process id keeps apart two runs of the same test at once (two
-        // build trees, or two checkouts on one machine): each removes its folder.
-        root =
-            fs::temp_directory_path() / ("tessaly_e2e_" + std::to_string(::getpid()) + "_" + name);
-        fs::remove_all(root);
         fs::create_directories(root / "program");
         fs::create_directories(root / "home");
         fs::create_directories(root / "shots");
@@ -209,7 +200,6 @@ class Sandbox {
             fs::copy_file(fs::path(TESSALY_TEST_DATA) / "game" / questionFile,
                           root / "program" / "question.txt");
     }
-    ~Sandbox() { fs::remove_all(root); }
     Sandbox(const Sandbox&) = delete;
     Sandbox& operator=(const Sandbox&) = delete;
 
@@ -240,7 +230,8 @@ class Sandbox {
     }
 
   private:
-    fs::path root;
+    TempFolder dir; // per test and process: two runs at once never meet
+    const fs::path root = dir.path();
 };
 
 // ---- Shots -----------------------------------------------------------------

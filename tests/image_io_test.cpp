@@ -1,6 +1,7 @@
 #include "framework/graphics/image_io.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "temp_folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -95,16 +96,11 @@ TEST(LoadImageResource, NoneForMissingOrUndecodableResources) {
 class ImageFileTest : public ::testing::Test {
   protected:
     ImageFileTest() {
-        root = std::filesystem::temp_directory_path() /
-               ("tessaly_image_io_" +
-                std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "program");
         std::filesystem::create_directories(root / "home");
         platform::SetProgramDir(root / "program");
         platform::SetHomeDir(root / "home");
     }
-    ~ImageFileTest() override { std::filesystem::remove_all(root); }
 
     static std::unique_ptr<Picture> Pattern(uint32_t width, uint32_t height) {
         auto picture = std::make_unique<Picture>(width, height);
@@ -115,7 +111,8 @@ class ImageFileTest : public ::testing::Test {
         return picture;
     }
 
-    std::filesystem::path root;
+    TempFolder dir; // per test and process: ctest runs tests side by side
+    const std::filesystem::path root = dir.path();
 };
 
 TEST_F(ImageFileTest, SavePictureBmpWritesTheFileByteForByte) {

@@ -4,6 +4,7 @@
 #include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/sound.h"
+#include "temp_folder.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -157,26 +158,17 @@ TEST(RunScript, TracesFramesAndSounds) {
 }
 
 TEST(RunScript, NothingRunsAfterAFrameEndedTheProgram) {
-    std::filesystem::path shots = std::filesystem::temp_directory_path() / "tessaly_runner_end";
-    std::filesystem::remove_all(shots);
-    std::filesystem::create_directories(shots);
+    TempFolder dir;
+    const std::filesystem::path& shots = dir.path();
     EXPECT_EQ(RunInProcess("down 5 5\nframes 1\nshot late\nframes 1\n", shots.string()),
               "sound 278\nframe 1 state 0\n");
     EXPECT_FALSE(std::filesystem::exists(shots / "late.bmp"));
-    std::filesystem::remove_all(shots);
 }
 
 // The program itself, from the command line.
 class ProgramTest : public ::testing::Test {
   protected:
-    ProgramTest() {
-        root =
-            std::filesystem::temp_directory_path() /
-            ("tessaly_runner_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root / "shots");
-    }
-    ~ProgramTest() override { std::filesystem::remove_all(root); }
+    ProgramTest() { std::filesystem::create_directories(root / "shots"); }
 
     // Runs the program with args; returns the exit code and fills out with stdout.
     int Run(const std::string& args, std::string& out, const std::string& env = "") {
@@ -202,7 +194,8 @@ class ProgramTest : public ::testing::Test {
         return path;
     }
 
-    std::filesystem::path root;
+    TempFolder dir; // per test and process: ctest runs tests side by side
+    const std::filesystem::path root = dir.path();
 };
 
 TEST_F(ProgramTest, RunsAScriptWithTraceAndShot) {
