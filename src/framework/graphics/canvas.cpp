@@ -4,9 +4,32 @@
 #include "framework/graphics/filter_op.h"
 #include "framework/graphics/opaque_op.h"
 
+#include <cstdint>
 #include <new>
 
 namespace framework {
+namespace {
+
+// Cuts the run from .. from + count - 1 of a span to lo .. hi - 1; false when
+// nothing is left. Worked in 64 bits so that a far-off span cannot wrap into
+// the clip.
+bool ClipRun(int32_t& from, int32_t& count, int32_t lo, int32_t hi) {
+    int64_t start = from;
+    int64_t n = count;
+    if (start < lo) {
+        n -= lo - start;
+        start = lo;
+    }
+    if (start + n > hi)
+        n = hi - start;
+    if (n <= 0)
+        return false;
+    from = static_cast<int32_t>(start);
+    count = static_cast<int32_t>(n);
+    return true;
+}
+
+} // namespace
 
 Canvas::Canvas(Picture* initialTarget) : op(&OpaqueOp::Shared()) {
     if (initialTarget)
@@ -86,35 +109,20 @@ void Canvas::HSpan(int32_t x, int32_t y, int32_t length, Color565 colour) {
     PixelBuffer* dst = ClippedDst();
     if (!dst || y < clip.top || y >= clip.bottom)
         return;
-    // 64 bits so that far-off spans cannot overflow into the clip.
-    int64_t from = x;
-    int64_t count = length;
-    if (from < clip.left) {
-        count -= clip.left - from;
-        from = clip.left;
-    }
-    if (from + count > clip.right)
-        count = clip.right - from;
-    if (count <= 0)
-        return;
-    op->HSpan(*dst, {static_cast<int32_t>(from), y}, static_cast<int32_t>(count), colour);
+    int32_t from = x;
+    int32_t count = length;
+    if (ClipRun(from, count, clip.left, clip.right))
+        op->HSpan(*dst, {from, y}, count, colour);
 }
 
 void Canvas::VSpan(int32_t x, int32_t y, int32_t length, Color565 colour) {
     PixelBuffer* dst = ClippedDst();
     if (!dst || x < clip.left || x >= clip.right)
         return;
-    int64_t from = y;
-    int64_t count = length;
-    if (from < clip.top) {
-        count -= clip.top - from;
-        from = clip.top;
-    }
-    if (from + count > clip.bottom)
-        count = clip.bottom - from;
-    if (count <= 0)
-        return;
-    op->VSpan(*dst, {x, static_cast<int32_t>(from)}, static_cast<int32_t>(count), colour);
+    int32_t from = y;
+    int32_t count = length;
+    if (ClipRun(from, count, clip.top, clip.bottom))
+        op->VSpan(*dst, {x, from}, count, colour);
 }
 
 void Canvas::Plot(int32_t x, int32_t y, Color565 colour) {
