@@ -44,7 +44,7 @@ bool QuizGame::OnInit() {
     quiz::loadQuestionFile();
     menus::loadSettings(); // sound on, no players, when there is no settings file
     openSound();
-    platform::SeedRandom(platform::TickCount());
+    platform::ReseedFromClock();
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/random.h"
 
+#include "platform/clock.h"
+
 namespace platform {
 namespace {
 
@@ -11,6 +13,10 @@ uint32_t state = 1;
 
 void SeedRandom(uint32_t seed) {
     state = seed;
+}
+
+void ReseedFromClock() {
+    SeedRandom(TickCount());
 }
 
 int Random() {

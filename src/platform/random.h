@@ -12,6 +12,10 @@ inline constexpr int RandomMax = 32767;
 
 void SeedRandom(uint32_t seed);
 
+// Seeds the generator with the millisecond tick count: how the game re-seeds
+// at start-up, before each question and before some lifelines.
+void ReseedFromClock();
+
 // The next number, 0 to RandomMax.
 [[nodiscard]] int Random();
 

@@ -1,6 +1,5 @@
 #include "app/quiz_game.h"
 #include "menus/player_table.h"
-#include "platform/clock.h"
 #include "platform/random.h"
 #include "quiz/lifeline_rules.h"
 #include "quiz/question_bank.h"
@@ -19,24 +18,11 @@ namespace {
 enum Lifeline : int { FiftyFifty = 0, PhoneFriend = 1, AskAudience = 2 };
 constexpr int LifelineCount = 3;
 
-int nextRandom() {
-    return platform::Random();
-}
-
-void reseed() {
-    platform::SeedRandom(platform::TickCount());
-}
-
-int32_t rightAnswer() {
-    const menus::PlayerTable& table = menus::playerTable();
-    return questionBank().levels[table.level].rightAnswer[table.questionIndex];
-}
-
 void fiftyFifty(QuizGame& game) {
     menus::PlayerTable& table = menus::playerTable();
     game.playCue(CueLifeline);
-    reseed();
-    removeTwoWrongAnswers(rightAnswer(), table.answerRemoved, nextRandom);
+    platform::ReseedFromClock();
+    removeTwoWrongAnswers(currentRightAnswer(), table.answerRemoved, platform::Random);
     table.lifelineUsed[FiftyFifty] = 1;
 }
 
@@ -44,9 +30,10 @@ void phoneFriend(QuizGame& game) {
     menus::PlayerTable& table = menus::playerTable();
     table.lifelineUsed[PhoneFriend] = 1;
     game.playCue(CuePhone);
-    reseed();
-    const int32_t advice = friendAdvice(rightAnswer(), table.answerRemoved, nextRandom);
-    const char* answer = questionBank().levels[table.level].answerText[table.questionIndex][advice];
+    platform::ReseedFromClock();
+    const int32_t advice =
+        friendAdvice(currentRightAnswer(), table.answerRemoved, platform::Random);
+    const char* answer = currentLevel().answerText[table.questionIndex][advice];
     std::snprintf(game.textBuffer, sizeof game.textBuffer, texts::FriendAdviceFormat, answer);
     resetBoxResult();
     game.pendingAction = PendingAction::None;
@@ -58,8 +45,8 @@ void askAudience(QuizGame& game) {
     table.lifelineUsed[AskAudience] = 1;
     game.playCue(CueLifeline);
     // Drawn on from the generator as it stands: no re-seeding here.
-    audiencePercentages(table.level, rightAnswer(), table.answerRemoved, audiencePercent,
-                        nextRandom);
+    audiencePercentages(table.level, currentRightAnswer(), table.answerRemoved, audiencePercent,
+                        platform::Random);
     game.pendingAction = PendingAction::None;
     resetBoxResult();
     if (!boxOpen(game))

@@ -1,6 +1,5 @@
 #include "quiz/question_bank.h"
 
-#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/random.h"
@@ -109,7 +108,7 @@ bool QuestionBank::loadFromFile(const std::filesystem::path& path) {
 }
 
 int QuestionBank::pickQuestion(int level) const {
-    platform::SeedRandom(platform::TickCount());
+    platform::ReseedFromClock();
     const int r = platform::Random();
     if (level < FirstLevel || level > LastLevel || levels[level].questionCount <= 0)
         return 0;

@@ -30,10 +30,6 @@ struct Place {
 };
 constexpr Place AnswerPlaces[4] = {{15, 186}, {165, 186}, {15, 211}, {165, 211}};
 
-const QuestionLevel& currentLevel() {
-    return questionBank().levels[menus::playerTable().level];
-}
-
 bool answerButtonAt(QuizGame& game, Canvas& canvas, int j, AnswerLook look) {
     const int32_t index = menus::playerTable().questionIndex;
     return game.answerButton(canvas, AnswerPlaces[j].x, AnswerPlaces[j].y,
@@ -80,7 +76,7 @@ void chooseAnswer(QuizGame& game, Canvas& canvas) {
             continue;
         game.animCounter = 0;
         table.chosenAnswer = j;
-        if (j + 1 == currentLevel().rightAnswer[table.questionIndex]) {
+        if (j + 1 == currentRightAnswer()) {
             game.playCue(acceptCueIsPlain(platform::Random()) ? CueAccept : CueAcceptAlt);
             game.appState = AppState::RoundCorrect;
         } else {

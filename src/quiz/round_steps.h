@@ -6,6 +6,8 @@
 
 #include "app/app_state.h"
 #include "app/quiz_game.h"
+#include "menus/player_table.h"
+#include "quiz/question_bank.h"
 
 #include <cstdint>
 
@@ -20,6 +22,14 @@ inline constexpr int32_t BoxTextColor = 0xFFFF;
 // Sets the box's result back to "no answer yet" once the round has acted on it.
 inline void resetBoxResult() {
     messageDialog.dialogResult = DialogOpen;
+}
+
+// The bank level of the question being played, and its right answer (1 to 4).
+inline const QuestionLevel& currentLevel() {
+    return questionBank().levels[menus::playerTable().level];
+}
+inline int32_t currentRightAnswer() {
+    return currentLevel().rightAnswer[menus::playerTable().questionIndex];
 }
 
 // True while a box opened earlier in this frame waits to be shown. The
