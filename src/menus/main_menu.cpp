@@ -1,7 +1,7 @@
 #include "menus/menu_common.h"
 #include "menus/menu_texts.h"
 #include "menus/player_table.h"
-#include "menus/to_background.h"
+#include "menus/top_bar.h"
 #include "ui/sheet_regions.h"
 
 // The main menu: its panels unfolding, then its buttons.
@@ -32,23 +32,14 @@ void fadeInFrame(QuizGame& game, Canvas& canvas) {
 }
 
 void mainMenuFrame(QuizGame& game, Canvas& canvas) {
-    PlayerTable& table = playerTable();
+    const PlayerTable& table = playerTable();
     game.drawBackdrop(canvas);
     if (game.imageButton(canvas, 240, 2, table.soundOn == 1 ? icons::SpeakerOn : icons::SpeakerOff))
-        table.soundOn = table.soundOn == 0 ? 1 : 0;
+        toggleSound();
     if (game.imageButton(canvas, 265, 2, icons::Minimise))
         sendToBackground(game);
-    if (game.pendingAction == PendingAction::PendingExit) {
-        const bool leave = messageDialog.dialogResult == 0;
-        game.pendingAction = PendingAction::None;
-        messageDialog.dialogResult = DialogOpen;
-        if (leave) {
-            // Close saves the players and releases the screen this canvas
-            // draws into: nothing more is drawn.
-            game.Close();
-            return;
-        }
-    }
+    if (finishExitQuestion(game))
+        return; // the screen this canvas draws into is gone
     if (game.imageButton(canvas, 290, 2, icons::Exit))
         openMenuBox(game, PendingAction::PendingExit, texts::ExitQuestion, DialogYesNo);
     drawSeparator(game, canvas, 180);

@@ -1,6 +1,6 @@
 #include "app/quiz_game.h"
 #include "menus/player_table.h"
-#include "menus/to_background.h"
+#include "menus/top_bar.h"
 #include "platform/clock.h"
 #include "quiz/prize_ladder.h"
 #include "quiz/round_steps.h"
@@ -33,20 +33,11 @@ void QuizGame::roundFrame(Canvas& canvas, int32_t phase) {
         return;
     }
     if (imageButton(canvas, 235, 2, table.soundOn == 1 ? icons::SpeakerOn : icons::SpeakerOff))
-        table.soundOn = table.soundOn == 0 ? 1 : 0;
+        menus::toggleSound();
     if (imageButton(canvas, 260, 2, icons::Minimise))
         menus::sendToBackground(*this);
-
-    if (pendingAction == PendingAction::PendingExit) {
-        const bool leave = messageDialog.dialogResult == 0;
-        pendingAction = PendingAction::None;
-        quiz::resetBoxResult();
-        if (leave) {
-            // Close releases the screen this canvas draws into: stop here.
-            Close();
-            return;
-        }
-    }
+    if (menus::finishExitQuestion(*this))
+        return; // the screen this canvas draws into is gone
     if (imageButton(canvas, 285, 2, icons::Exit))
         quiz::openRoundBox(*this, PendingAction::PendingExit, quiz::texts::ExitQuestion,
                            DialogYesNo);
