@@ -44,10 +44,20 @@ test-sanitize: deps
 	cd $(BUILD_SAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	    ctest --output-on-failure -j $(JOBS)
 
-bench: deps
+# The benchmarks race the canvas against pixman and SDL2 (+ SDL2_gfx): those
+# libraries are the benchmark program's only, never linked into the game.
+BENCH_PACKAGES := libpixman-1-dev libsdl2-gfx-dev
+BENCH_ARGS     ?= --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+                  --benchmark_report_aggregates_only=true
+
+.PHONY: bench-deps
+bench-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(BENCH_PACKAGES)"
+
+bench: deps bench-deps
 	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DTESSALY_BENCH=ON -DTESSALY_TESTS=OFF
 	cmake --build $(BUILD_BENCH) -j $(JOBS) --target tessaly_bench
-	./$(BUILD_BENCH)/tessaly_bench
+	./$(BUILD_BENCH)/tessaly_bench $(BENCH_ARGS)
 
 # Runs every script of docs/screens/scripts/ through the headless runner, each
 # in a fresh home folder, with the real question file, and writes the shots

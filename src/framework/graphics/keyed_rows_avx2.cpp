@@ -1,0 +1,45 @@
+// The opaque keyed rows sixteen pixels at a time in AVX2 lanes: the blocks of
+// keyed_rows.h, twice as wide. Only called where the processor has AVX2
+// (cpu_features::HasAvx2).
+
+#include "framework/graphics/keyed_rows.h"
+
+#if defined(TESSALY_AVX2_FORMS)
+
+#include <immintrin.h>
+
+#define TESSALY_AVX2 __attribute__((target("avx2")))
+
+namespace framework::keyed_rows {
+namespace {
+
+TESSALY_AVX2 inline void Copy16(Color565* d, const Color565* s, __m256i keys) {
+    const __m256i src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
+    const __m256i keep = _mm256_cmpeq_epi16(src, keys);
+    const auto keyed = static_cast<uint32_t>(_mm256_movemask_epi8(keep));
+    auto* out = reinterpret_cast<__m256i*>(d);
+    if (keyed == 0) {
+        _mm256_storeu_si256(out, src);
+    } else if (keyed != 0xFFFFFFFFu) {
+        const __m256i old = _mm256_loadu_si256(out);
+        _mm256_storeu_si256(out, _mm256_blendv_epi8(src, old, keep));
+    }
+}
+
+} // namespace
+
+TESSALY_AVX2 int32_t CopyRowAvx2(Color565* d, const Color565* s, int32_t n, Color565 key) {
+    if (n < 16)
+        return 0;
+    const __m256i keys = _mm256_set1_epi16(static_cast<int16_t>(key));
+    int32_t k = 0;
+    for (; k + 16 <= n; k += 16)
+        Copy16(d + k, s + k, keys);
+    if (k < n)
+        Copy16(d + n - 16, s + n - 16, keys);
+    return n;
+}
+
+} // namespace framework::keyed_rows
+
+#endif // TESSALY_AVX2_FORMS
