@@ -74,11 +74,11 @@ void Blit(SDL_Surface* src, SDL_Surface* dst, int32_t x, int32_t y, const SDL_Re
     SDL_BlitSurface(src, const_cast<SDL_Rect*>(from), dst, &to);
 }
 
-// rotozoomSurface turns counter-clockwise by degrees, the canvas clockwise by
-// radians (y grows downwards); the result is centred on (160, 120).
+// rotozoomSurface turns by degrees, the canvas by radians, both the same way
+// on the screen; the result is centred on (160, 120).
 void Rotate(SDL_Surface* src, SDL_Surface* dst, float angle) {
     constexpr double Degrees = 180.0 / 3.14159265358979323846;
-    SDL_Surface* turned = rotozoomSurface(src, -static_cast<double>(angle) * Degrees, 1.0, SMOOTHING_OFF);
+    SDL_Surface* turned = rotozoomSurface(src, static_cast<double>(angle) * Degrees, 1.0, SMOOTHING_OFF);
     if (!turned)
         return;
     SDL_SetSurfaceBlendMode(turned, SDL_BLENDMODE_BLEND);

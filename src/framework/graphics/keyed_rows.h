@@ -31,17 +31,43 @@ inline void CopyRowPortable(Color565* d, const Color565* s, int32_t n, Color565 
 
 #if defined(__SSE2__)
 
+inline __m128i Load8(const Color565* s) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+}
+
+// Eight pixels to d where keep does not mark them.
+inline void Select8(Color565* d, __m128i src, __m128i keep) {
+    auto* out = reinterpret_cast<__m128i*>(d);
+    const __m128i old = _mm_loadu_si128(out);
+    _mm_storeu_si128(out, _mm_or_si128(_mm_and_si128(keep, old), _mm_andnot_si128(keep, src)));
+}
+
 // Eight pixels from s to d, the keyed ones left alone.
 inline void Copy8(Color565* d, const Color565* s, __m128i keys) {
-    const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    const __m128i src = Load8(s);
     const __m128i keep = _mm_cmpeq_epi16(src, keys);
     const int keyed = _mm_movemask_epi8(keep);
-    auto* out = reinterpret_cast<__m128i*>(d);
+    if (keyed == 0)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), src);
+    else if (keyed != 0xFFFF)
+        Select8(d, src, keep);
+}
+
+// Sixteen pixels tested together: in a picture keyed in regions most such
+// blocks are none keyed or all keyed; a mixed one (at a region's edge, or
+// anywhere in a picture keyed at random) selects all sixteen.
+inline void Copy16(Color565* d, const Color565* s, __m128i keys) {
+    const __m128i a = Load8(s);
+    const __m128i b = Load8(s + 8);
+    const __m128i keepA = _mm_cmpeq_epi16(a, keys);
+    const __m128i keepB = _mm_cmpeq_epi16(b, keys);
+    const int keyed = _mm_movemask_epi8(_mm_packs_epi16(keepA, keepB));
     if (keyed == 0) {
-        _mm_storeu_si128(out, src);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), a);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 8), b);
     } else if (keyed != 0xFFFF) {
-        const __m128i old = _mm_loadu_si128(out);
-        _mm_storeu_si128(out, _mm_or_si128(_mm_and_si128(keep, old), _mm_andnot_si128(keep, src)));
+        Select8(d, a, keepA);
+        Select8(d + 8, b, keepB);
     }
 }
 
@@ -54,6 +80,8 @@ inline int32_t CopyRowLanes(Color565* d, const Color565* s, int32_t n, Color565 
         return 0;
     const __m128i keys = _mm_set1_epi16(static_cast<int16_t>(key));
     int32_t k = 0;
+    for (; k + 16 <= n; k += 16)
+        Copy16(d + k, s + k, keys);
     for (; k + 8 <= n; k += 8)
         Copy8(d + k, s + k, keys);
     if (k < n)

@@ -13,16 +13,40 @@
 namespace framework::keyed_rows {
 namespace {
 
+TESSALY_AVX2 inline __m256i Load16(const Color565* s) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
+}
+
+// Sixteen pixels to d where keep does not mark them.
+TESSALY_AVX2 inline void Select16(Color565* d, __m256i src, __m256i keep) {
+    auto* out = reinterpret_cast<__m256i*>(d);
+    _mm256_storeu_si256(out, _mm256_blendv_epi8(src, _mm256_loadu_si256(out), keep));
+}
+
 TESSALY_AVX2 inline void Copy16(Color565* d, const Color565* s, __m256i keys) {
-    const __m256i src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
+    const __m256i src = Load16(s);
     const __m256i keep = _mm256_cmpeq_epi16(src, keys);
     const auto keyed = static_cast<uint32_t>(_mm256_movemask_epi8(keep));
-    auto* out = reinterpret_cast<__m256i*>(d);
+    if (keyed == 0)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), src);
+    else if (keyed != 0xFFFFFFFFu)
+        Select16(d, src, keep);
+}
+
+// Thirty-two pixels tested together (as Copy16 of keyed_rows.h does with
+// sixteen).
+TESSALY_AVX2 inline void Copy32(Color565* d, const Color565* s, __m256i keys) {
+    const __m256i a = Load16(s);
+    const __m256i b = Load16(s + 16);
+    const __m256i keepA = _mm256_cmpeq_epi16(a, keys);
+    const __m256i keepB = _mm256_cmpeq_epi16(b, keys);
+    const auto keyed = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_packs_epi16(keepA, keepB)));
     if (keyed == 0) {
-        _mm256_storeu_si256(out, src);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), a);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 16), b);
     } else if (keyed != 0xFFFFFFFFu) {
-        const __m256i old = _mm256_loadu_si256(out);
-        _mm256_storeu_si256(out, _mm256_blendv_epi8(src, old, keep));
+        Select16(d, a, keepA);
+        Select16(d + 16, b, keepB);
     }
 }
 
@@ -33,6 +57,8 @@ TESSALY_AVX2 int32_t CopyRowAvx2(Color565* d, const Color565* s, int32_t n, Colo
         return 0;
     const __m256i keys = _mm256_set1_epi16(static_cast<int16_t>(key));
     int32_t k = 0;
+    for (; k + 32 <= n; k += 32)
+        Copy32(d + k, s + k, keys);
     for (; k + 16 <= n; k += 16)
         Copy16(d + k, s + k, keys);
     if (k < n)
