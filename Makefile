@@ -47,8 +47,8 @@ test-sanitize: deps
 # The benchmarks race the canvas against pixman and SDL2 (+ SDL2_gfx): those
 # libraries are the benchmark program's only, never linked into the game.
 BENCH_PACKAGES := libpixman-1-dev libsdl2-gfx-dev
-BENCH_ARGS     ?= --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
-                  --benchmark_report_aggregates_only=true
+BENCH_ARGS     ?= --benchmark_repetitions=9 --benchmark_min_time=0.2 \
+                  --benchmark_enable_random_interleaving=true
 
 .PHONY: bench-deps
 bench-deps:

@@ -7,7 +7,6 @@
 // rounding of a position that falls on a pixel's edge.
 
 #include "contenders.h"
-
 #include "framework/graphics/canvas.h"
 
 #include <pixman.h>
@@ -35,9 +34,9 @@ struct Image {
 
 // An r5g6b5 image over the picture's own pixels.
 Image Over565(const Picture& p) {
-    return Image(pixman_image_create_bits(PIXMAN_r5g6b5, static_cast<int>(p.Width()),
-                                          static_cast<int>(p.Height()),
-                                          reinterpret_cast<uint32_t*>(p.Buffer()->pixels), p.Buffer()->pitch));
+    return Image(pixman_image_create_bits(
+        PIXMAN_r5g6b5, static_cast<int>(p.Width()), static_cast<int>(p.Height()),
+        reinterpret_cast<uint32_t*>(p.Buffer()->pixels), p.Buffer()->pitch));
 }
 
 // The picture as a8r8g8b8, each channel widened by repeating its top bits (so
@@ -54,7 +53,8 @@ struct Keyed8888 {
                 const uint32_t r = c >> 11, g = (c >> 5) & 63, b = c & 31;
                 const uint32_t alpha = static_cast<int32_t>(c) == p.colorKey ? 0 : 0xFFu;
                 pixels[static_cast<size_t>(y * w + x)] = alpha << 24 | ((r << 3 | r >> 2) << 16) |
-                                                         ((g << 2 | g >> 4) << 8) | (b << 3 | b >> 2);
+                                                         ((g << 2 | g >> 4) << 8) |
+                                                         (b << 3 | b >> 2);
             }
         image = Image(pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, pixels.data(), w * 4));
     }
@@ -78,8 +78,8 @@ void Rotate(const Image& src, const Image& dst, const Picture& p, float angle) {
     SetMap(src, framework::RotatedMap(160, 120, angle, p.Width(), p.Height()));
     framework::Rect box = framework::RotatedBox(160, 120, p.Width(), p.Height());
     box.Intersect({0, 0, Width, Height});
-    pixman_image_composite32(PIXMAN_OP_OVER, src.image, nullptr, dst.image, box.left, box.top, 0,
-                             0, box.left, box.top, box.Width(), box.Height());
+    pixman_image_composite32(PIXMAN_OP_OVER, src.image, nullptr, dst.image, box.left, box.top, 0, 0,
+                             box.left, box.top, box.Width(), box.Height());
 }
 
 class Pixman : public Drawer {
@@ -99,8 +99,7 @@ class Pixman : public Drawer {
 
 // The images a work draws from, made when its drawer is made.
 template <class Setup> void AddPixman(Work work, const char* note, Setup setup) {
-    Add({work, "pixman",
-         [setup] { return std::make_unique<Pixman>(setup(ThePictures())); }, note});
+    Add({work, "pixman", [setup] { return std::make_unique<Pixman>(setup(ThePictures())); }, note});
 }
 
 void Composite(pixman_op_t op, const Image& src, const Image* mask, const Image& dst, int32_t x,
@@ -144,8 +143,10 @@ const bool registered = [] {
             };
         };
     };
-    AddPixman(Work::KeyedRandom, "a8r8g8b8 copy, alpha from the key", keyed(&Pictures::keyedRandom));
-    AddPixman(Work::KeyedRegion, "a8r8g8b8 copy, alpha from the key", keyed(&Pictures::keyedRegion));
+    AddPixman(Work::KeyedRandom, "a8r8g8b8 copy, alpha from the key",
+              keyed(&Pictures::keyedRandom));
+    AddPixman(Work::KeyedRegion, "a8r8g8b8 copy, alpha from the key",
+              keyed(&Pictures::keyedRegion));
     AddPixman(Work::Blend128, "rounds the 8-bit mix",
               [](const Pictures& p) { return Blend(p, 128); });
     AddPixman(Work::Blend100, "rounds the 8-bit mix",

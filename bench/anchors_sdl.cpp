@@ -8,7 +8,7 @@
 
 #include <SDL.h>
 #include <SDL2_rotozoom.h>
-
+#include <algorithm>
 #include <cstring>
 
 namespace race {
@@ -21,12 +21,12 @@ using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // A surface of its own holding the picture's pixels.
 Surface Copy(const Picture& p) {
-    Surface s(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(p.Width()),
-                                             static_cast<int>(p.Height()), 16,
-                                             SDL_PIXELFORMAT_RGB565));
+    Surface s(SDL_CreateRGBSurfaceWithFormat(
+        0, static_cast<int>(p.Width()), static_cast<int>(p.Height()), 16, SDL_PIXELFORMAT_RGB565));
     for (uint32_t y = 0; y < p.Height(); ++y)
         std::memcpy(static_cast<uint8_t*>(s->pixels) + y * static_cast<uint32_t>(s->pitch),
-                    reinterpret_cast<const uint8_t*>(p.Buffer()->pixels) + y * static_cast<uint32_t>(p.Buffer()->pitch),
+                    reinterpret_cast<const uint8_t*>(p.Buffer()->pixels) +
+                        y * static_cast<uint32_t>(p.Buffer()->pitch),
                     p.Width() * 2);
     SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_NONE);
     return s;
@@ -64,8 +64,7 @@ class Sdl : public Drawer {
     Draw1 draw;
 };
 
-template <class Setup>
-void AddSdl(Work work, const char* name, const char* note, Setup setup) {
+template <class Setup> void AddSdl(Work work, const char* name, const char* note, Setup setup) {
     Add({work, name, [setup] { return std::make_unique<Sdl>(setup(ThePictures())); }, note});
 }
 
@@ -78,7 +77,8 @@ void Blit(SDL_Surface* src, SDL_Surface* dst, int32_t x, int32_t y, const SDL_Re
 // on the screen; the result is centred on (160, 120).
 void Rotate(SDL_Surface* src, SDL_Surface* dst, float angle) {
     constexpr double Degrees = 180.0 / 3.14159265358979323846;
-    SDL_Surface* turned = rotozoomSurface(src, static_cast<double>(angle) * Degrees, 1.0, SMOOTHING_OFF);
+    SDL_Surface* turned =
+        rotozoomSurface(src, static_cast<double>(angle) * Degrees, 1.0, SMOOTHING_OFF);
     if (!turned)
         return;
     SDL_SetSurfaceBlendMode(turned, SDL_BLENDMODE_BLEND);
@@ -119,26 +119,29 @@ const bool registered = [] {
         AddSdl(Work::KeyedRegion, name, "",
                [key](const Pictures& p) { return Put(Keyed(*p.keyedRegion, key)); });
     }
-    AddSdl(Work::Blend128, "sdl2", "its own 565 mix", [](const Pictures& p) { return Blend(p, 128); });
-    AddSdl(Work::Blend100, "sdl2", "its own 565 mix", [](const Pictures& p) { return Blend(p, 100); });
+    AddSdl(Work::Blend128, "sdl2", "its own 565 mix",
+           [](const Pictures& p) { return Blend(p, 128); });
+    AddSdl(Work::Blend100, "sdl2", "its own 565 mix",
+           [](const Pictures& p) { return Blend(p, 100); });
     AddSdl(Work::Rotate, "sdl2_gfx", Turning, [](const Pictures& p) { return Turn(*p.noise); });
     AddSdl(Work::RotateKeyed, "sdl2_gfx", Turning,
            [](const Pictures& p) { return Turn(*p.keyedRegion); });
-    AddSdl(Work::BannerScale, "sdl2", "its own nearest stepping", [](const Pictures& p) -> Sdl::Draw1 {
-        auto src = std::make_shared<Surface>(Keyed(*p.sheet, Key::Plain));
-        return [src](SDL_Surface* dst, int32_t) {
-            const SDL_Rect from = RectOf(Banner);
-            SDL_Rect to = RectOf(BannerScaledTo);
-            SDL_BlitScaled(src->get(), &from, dst, &to);
-        };
-    });
+    AddSdl(Work::BannerScale, "sdl2", "its own nearest stepping",
+           [](const Pictures& p) -> Sdl::Draw1 {
+               auto src = std::make_shared<Surface>(Keyed(*p.sheet, Key::Plain));
+               return [src](SDL_Surface* dst, int32_t) {
+                   const SDL_Rect from = RectOf(Banner);
+                   SDL_Rect to = RectOf(BannerScaledTo);
+                   SDL_BlitScaled(src->get(), &from, dst, &to);
+               };
+           });
     AddSdl(Work::Intro, "sdl2_gfx", Turning, [](const Pictures& p) -> Sdl::Draw1 {
         struct Intro {
             Surface backdrop, logo, sheet;
         };
-        auto in = std::make_shared<Intro>(Intro{Keyed(*p.backdrop, Key::None),
-                                                Keyed(*p.logo, Key::Plain),
-                                                Keyed(*p.sheet, Key::RunLength)});
+        auto in =
+            std::make_shared<Intro>(Intro{Keyed(*p.backdrop, Key::None), Keyed(*p.logo, Key::Plain),
+                                          Keyed(*p.sheet, Key::RunLength)});
         return [in](SDL_Surface* dst, int32_t frame) {
             SDL_FillRect(dst, nullptr, 0);
             Rotate(in->backdrop.get(), dst, BackdropAngle(frame));

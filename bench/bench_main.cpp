@@ -4,16 +4,15 @@
 // each as a multiple of the reference line measured in the same run, and how
 // many pixels each anchor drew differently from the canvas.
 //
-// Times are CPU times; with --benchmark_repetitions=N the median of the N.
-// `make bench` runs five repetitions, interleaved in random order
-// (--benchmark_enable_random_interleaving), so that a busy spell of the
+// Times are CPU times; with --benchmark_repetitions=N the best and the
+// median of the N. `make bench` runs nine repetitions interleaved in random
+// order (--benchmark_enable_random_interleaving), so that a busy spell of the
 // machine falls on all contenders alike.
 
 #include "contenders.h"
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -32,8 +31,8 @@ void RunContender(benchmark::State& state, const Contender& c) {
         drawer->Draw(frame++);
         benchmark::ClobberMemory();
     }
-    state.counters["Mpix/s"] = benchmark::Counter(Width * Height * 1e-6,
-                                                  benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["Mpix/s"] =
+        benchmark::Counter(Width * Height * 1e-6, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 std::string BenchName(const Contender& c) {
@@ -43,43 +42,47 @@ std::string BenchName(const Contender& c) {
     return "race/?/" + c.name;
 }
 
-// Collects each benchmark's CPU times (microseconds) while the console shows them.
+// Collects each benchmark's CPU times (microseconds) per repetition; shows the
+// console the aggregates where there are repetitions, else the runs.
 class TableReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
+        std::vector<Run> shown;
         for (const Run& run : runs) {
-            if (run.error_occurred)
+            if (run.run_type == Run::RT_Aggregate || run.repetitions <= 1)
+                shown.push_back(run);
+            if (run.error_occurred || run.run_type != Run::RT_Iteration)
                 continue;
-            const double us = run.GetAdjustedCPUTime() /
-                              benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e6;
             const std::string name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Iteration)
-                samples[name].push_back(us);
-            else if (run.aggregate_name == "median")
-                medians[name] = us;
+            samples[name].push_back(run.GetAdjustedCPUTime() /
+                                    benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e6);
             if (std::find(order.begin(), order.end(), name) == order.end())
                 order.push_back(name);
         }
+        if (!shown.empty())
+            ConsoleReporter::ReportRuns(shown);
     }
 
-    // The median of the repetitions, or negative when the benchmark did not run.
-    [[nodiscard]] double Time(const std::string& name) const {
-        if (auto m = medians.find(name); m != medians.end())
-            return m->second;
+    // The best and the median of the repetitions; negative when the
+    // benchmark did not run.
+    struct Times {
+        double best = -1;
+        double median = -1;
+    };
+    [[nodiscard]] Times Time(const std::string& name) const {
         auto s = samples.find(name);
         if (s == samples.end() || s->second.empty())
-            return -1.0;
+            return {};
         std::vector<double> v = s->second;
         std::sort(v.begin(), v.end());
-        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+        const size_t m = v.size() / 2;
+        return {v.front(), v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2};
     }
 
     std::vector<std::string> order;
 
   private:
     std::map<std::string, std::vector<double>> samples;
-    std::map<std::string, double> medians;
 };
 
 int64_t DifferingPixels(const Drawer& a, const Drawer& b) {
@@ -89,36 +92,45 @@ int64_t DifferingPixels(const Drawer& a, const Drawer& b) {
     return n;
 }
 
+// Best / median in microseconds, each as a multiple of the reference's own.
+std::string Us(const TableReporter::Times& t, const TableReporter::Times& reference) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%.2f / %.2f (%.2f× / %.2f×)", t.best, t.median,
+                  t.best / reference.best, t.median / reference.median);
+    return text;
+}
+
 void PrintTable(const TableReporter& r) {
-    const double memcpyUs = r.Time("BM_ReferenceMemcpy");
-    const double memsetUs = r.Time("BM_ReferenceMemset");
-    if (memcpyUs <= 0 || memsetUs <= 0) {
+    const TableReporter::Times memcpyUs = r.Time("BM_ReferenceMemcpy");
+    const TableReporter::Times memsetUs = r.Time("BM_ReferenceMemset");
+    if (memcpyUs.best <= 0 || memsetUs.best <= 0) {
         std::printf("\n(the table needs BM_ReferenceMemcpy and BM_ReferenceMemset in the run)\n");
         return;
     }
-    std::printf("\nThe race: CPU time in microseconds and (in brackets) as a multiple of the "
-                "reference line of this run: memcpy %.2f us, memset %.2f us (memset for the fill, "
-                "memset + memcpy for the intro frame, memcpy otherwise).\n\n",
-                memcpyUs, memsetUs);
-    std::printf("| work | ours | best anchor | ours / anchor | pixels unlike ours (anchor: count, "
-                "why) |\n|---|---:|---|---:|---|\n");
+    std::printf("\nThe race: CPU time in microseconds, best / median of the repetitions, and in "
+                "brackets as multiples of the reference line's best / median of this run: memcpy "
+                "%.2f / %.2f us, memset %.2f / %.2f us (memset for the fill, memset + memcpy for "
+                "the intro frame, memcpy otherwise). The ratio compares the best times.\n\n",
+                memcpyUs.best, memcpyUs.median, memsetUs.best, memsetUs.median);
+    std::printf("| work | ours | best anchor | ours / anchor | pixels unlike ours (anchor: "
+                "count, why) |\n|---|---:|---|---:|---|\n");
     for (const WorkInfo& w : Works()) {
-        const double reference = w.work == Work::Fill    ? memsetUs
-                                 : w.work == Work::Intro ? memsetUs + memcpyUs
-                                                         : memcpyUs;
+        TableReporter::Times reference = w.work == Work::Fill ? memsetUs : memcpyUs;
+        if (w.work == Work::Intro)
+            reference = {memsetUs.best + memcpyUs.best, memsetUs.median + memcpyUs.median};
         const Contender* ours = nullptr;
         const Contender* best = nullptr;
-        double oursUs = -1, bestUs = -1;
+        TableReporter::Times oursUs, bestUs;
         for (const Contender& c : Contenders()) {
             if (c.work != w.work)
                 continue;
-            const double t = r.Time(BenchName(c));
-            if (t < 0)
+            const TableReporter::Times t = r.Time(BenchName(c));
+            if (t.best < 0)
                 continue;
             if (c.name == "ours") {
                 ours = &c;
                 oursUs = t;
-            } else if (!best || t < bestUs) {
+            } else if (!best || t.best < bestUs.best) {
                 best = &c;
                 bestUs = t;
             }
@@ -138,16 +150,16 @@ void PrintTable(const TableReporter& r) {
             if (n > 0 && !c.note.empty())
                 differences += " (" + c.note + ")";
         }
-        std::printf("| %s | %.2f (%.2f×) | %s %.2f (%.2f×) | %.3f %s | %s |\n", w.title, oursUs,
-                    oursUs / reference, best->name.c_str(), bestUs, bestUs / reference,
-                    oursUs / bestUs, oursUs < bestUs ? "ahead" : "**behind**",
-                    differences.c_str());
+        std::printf("| %s | %s | %s %s | %.3f %s | %s |\n", w.title, Us(oursUs, reference).c_str(),
+                    best->name.c_str(), Us(bestUs, reference).c_str(), oursUs.best / bestUs.best,
+                    oursUs.best < bestUs.best ? "ahead" : "**behind**", differences.c_str());
     }
-    std::printf("\nThe other lines (ours only), CPU time and multiple of memcpy:\n\n");
+    std::printf("\nThe other lines (ours only), against memcpy:\n\n");
     for (const std::string& name : r.order) {
         if (name.rfind("ours/", 0) != 0)
             continue;
-        std::printf("| %s | %.2f us | %.2f× |\n", name.c_str(), r.Time(name), r.Time(name) / memcpyUs);
+        const TableReporter::Times t = r.Time(name);
+        std::printf("| %s | %s |\n", name.c_str(), Us(t, memcpyUs).c_str());
     }
 }
 

@@ -65,11 +65,14 @@ Pictures Make() {
     Pictures p;
     auto none = [](std::mt19937&, int32_t, int32_t) { return false; };
     p.noise = Noise(1, none, -1);
-    p.other = Noise(2, none, -1);
-    p.keyedRandom = Noise(3, [](std::mt19937& r, int32_t, int32_t) { return r() % 10 < 3; }, 0);
+    p.keyedRandom = Noise(
+        3, [](std::mt19937& r, int32_t, int32_t) { return r() % 10 < 3; }, 0);
     // 192 x 120 = 30 % of the pixels, starting off the lanes' blocks.
     p.keyedRegion = Noise(
-        4, [](std::mt19937&, int32_t x, int32_t y) { return x >= 61 && x < 253 && y >= 60 && y < 180; },
+        4,
+        [](std::mt19937&, int32_t x, int32_t y) {
+            return x >= 61 && x < 253 && y >= 60 && y < 180;
+        },
         0);
     p.backdrop = Resource(268);
     p.sheet = Resource(267);

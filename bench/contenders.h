@@ -70,7 +70,6 @@ bool Add(Contender contender);
 // The pictures every contender draws, made once.
 struct Pictures {
     std::unique_ptr<Picture> noise;       // 320x240 random colours, no key
-    std::unique_ptr<Picture> other;       // another one, for the rotation
     std::unique_ptr<Picture> keyedRandom; // 30 % of the pixels the key (0), at random
     std::unique_ptr<Picture> keyedRegion; // 30 % the key, in one 192x120 block
     std::unique_ptr<Picture> sheet;       // the game's interface sheet, key 0

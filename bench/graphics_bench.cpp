@@ -71,20 +71,27 @@ void Report(benchmark::State& state, int64_t pixels) {
 }
 
 // The blended put's rows as a processor without AVX2 runs them: the SSE2
-// lanes forced, on the same rows as race/blend128.
-void BM_Sse2RowsOpacity128(benchmark::State& state) {
+// lanes forced, on the same rows as race/blend128 and race/blend100.
+void Sse2RowsBench(benchmark::State& state, int32_t opacity) {
     Target t;
     auto picture = Noise(Width, Height, -1, 1);
     PixelBuffer& dst = *t.picture.Buffer();
     const PixelBuffer& src = *picture->Buffer();
     for (auto _ : state) {
         for (int32_t y = 0; y < Height; ++y)
-            blend_rows::RowBaseline(dst.At(0, y), src.At(0, y), Width, 128);
+            blend_rows::RowBaseline(dst.At(0, y), src.At(0, y), Width, opacity);
         benchmark::ClobberMemory();
     }
     Report(state, Width * Height);
 }
+void BM_Sse2RowsOpacity128(benchmark::State& state) {
+    Sse2RowsBench(state, 128);
+}
+void BM_Sse2RowsOpacity100(benchmark::State& state) {
+    Sse2RowsBench(state, 100);
+}
 BENCHMARK(BM_Sse2RowsOpacity128)->Name("ours/blend128 SSE2 rows forced");
+BENCHMARK(BM_Sse2RowsOpacity100)->Name("ours/blend100 SSE2 rows forced");
 
 // The opaque keyed put's rows with the SSE2 lanes forced: a third keyed at
 // random, and 30 % keyed in one 192x120 block.

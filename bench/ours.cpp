@@ -2,7 +2,6 @@
 // game draws it.
 
 #include "contenders.h"
-
 #include "framework/graphics/canvas.h"
 
 namespace race {
@@ -43,16 +42,21 @@ const bool registered = [] {
         c.Fill(frame % 2 ? 0x1234 : 0x3412); // two different bytes: not the byte fill
     });
     AddOurs(Work::Copy, [](Canvas& c, const Pictures& p, int32_t) { PutAt(c, *p.noise, 255); });
-    AddOurs(Work::KeyedRandom, [](Canvas& c, const Pictures& p, int32_t) { PutAt(c, *p.keyedRandom, 255); });
-    AddOurs(Work::KeyedRegion, [](Canvas& c, const Pictures& p, int32_t) { PutAt(c, *p.keyedRegion, 255); });
+    AddOurs(Work::KeyedRandom,
+            [](Canvas& c, const Pictures& p, int32_t) { PutAt(c, *p.keyedRandom, 255); });
+    AddOurs(Work::KeyedRegion,
+            [](Canvas& c, const Pictures& p, int32_t) { PutAt(c, *p.keyedRegion, 255); });
     AddOurs(Work::Blend128, [](Canvas& c, const Pictures& p, int32_t) { PutAt(c, *p.noise, 128); });
     AddOurs(Work::Blend100, [](Canvas& c, const Pictures& p, int32_t) { PutAt(c, *p.noise, 100); });
-    AddOurs(Work::Rotate,
-            [](Canvas& c, const Pictures& p, int32_t) { c.PutRotated(160, 120, RotateAngle, *p.noise); });
-    AddOurs(Work::RotateKeyed,
-            [](Canvas& c, const Pictures& p, int32_t) { c.PutRotated(160, 120, RotateAngle, *p.keyedRegion); });
-    AddOurs(Work::BannerScale,
-            [](Canvas& c, const Pictures& p, int32_t) { c.PutScaled(Of(BannerScaledTo), *p.sheet, Of(Banner)); });
+    AddOurs(Work::Rotate, [](Canvas& c, const Pictures& p, int32_t) {
+        c.PutRotated(160, 120, RotateAngle, *p.noise);
+    });
+    AddOurs(Work::RotateKeyed, [](Canvas& c, const Pictures& p, int32_t) {
+        c.PutRotated(160, 120, RotateAngle, *p.keyedRegion);
+    });
+    AddOurs(Work::BannerScale, [](Canvas& c, const Pictures& p, int32_t) {
+        c.PutScaled(Of(BannerScaledTo), *p.sheet, Of(Banner));
+    });
     // As the game's intro draws it.
     AddOurs(Work::Intro, [](Canvas& c, const Pictures& p, int32_t frame) {
         c.SetOpacity(255);

@@ -55,10 +55,10 @@ const Case Cases[] = {
     {"none", [](std::mt19937&, int32_t, int32_t) { return false; }},
     {"all", [](std::mt19937&, int32_t, int32_t) { return true; }},
     // Runs starting and ending one before, on and one after the blocks' edges.
-    {"runs on block edges",
-     [](std::mt19937&, int32_t k, int32_t) { return (k + 1) % 32 < 17; }},
+    {"runs on block edges", [](std::mt19937&, int32_t k, int32_t) { return (k + 1) % 32 < 17; }},
     {"runs off block edges", [](std::mt19937&, int32_t k, int32_t) { return (k + 3) % 24 >= 9; }},
-    {"one middle region", [](std::mt19937&, int32_t k, int32_t n) { return k >= n / 4 && k < n - n / 5; }},
+    {"one middle region",
+     [](std::mt19937&, int32_t k, int32_t n) { return k >= n / 4 && k < n - n / 5; }},
     {"the last pixel only", [](std::mt19937&, int32_t k, int32_t n) { return k == n - 1; }},
     {"all but the first", [](std::mt19937&, int32_t k, int32_t) { return k != 0; }},
 };
@@ -89,8 +89,8 @@ TEST(KeyedRows, EqualTheRulePerPixel) {
                 for (const Lanes form : LaneForms()) {
                     auto row = d;
                     RunRow(form, row.data(), s.data(), n);
-                    ASSERT_EQ(row, expected) << c.name << " width " << n << " form "
-                                             << static_cast<int>(form);
+                    ASSERT_EQ(row, expected)
+                        << c.name << " width " << n << " form " << static_cast<int>(form);
                 }
             }
 }
@@ -117,8 +117,8 @@ TEST(KeyedRows, MappedReadSkipsAndStoresBlocksExactly) {
         map_samples::ReadKeyed(out.data(), count, u0, v0, stepU, 0, src, Key);
         for (int32_t k = 0; k < count; ++k) {
             Color565 sample;
-            map_samples::ReadPortable(&sample, 1, u0 + static_cast<uint32_t>(k) * stepU, v0,
-                                      stepU, 0, src);
+            map_samples::ReadPortable(&sample, 1, u0 + static_cast<uint32_t>(k) * stepU, v0, stepU,
+                                      0, src);
             if (sample != Key)
                 expected[k] = sample;
         }

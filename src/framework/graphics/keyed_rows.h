@@ -79,7 +79,10 @@ inline int32_t CopyRowLanes(Color565* d, const Color565* s, int32_t n, Color565 
     if (n < 8)
         return 0;
     const __m128i keys = _mm_set1_epi16(static_cast<int16_t>(key));
-    int32_t k = 0;
+    // The first eight, then on from where the destination is 16-byte aligned
+    // (overlapping them): a store across two cache lines costs two.
+    Copy8(d, s, keys);
+    int32_t k = static_cast<int32_t>((16 - reinterpret_cast<uintptr_t>(d) % 16) % 16 / 2);
     for (; k + 16 <= n; k += 16)
         Copy16(d + k, s + k, keys);
     for (; k + 8 <= n; k += 8)

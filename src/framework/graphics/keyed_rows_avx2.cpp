@@ -40,7 +40,8 @@ TESSALY_AVX2 inline void Copy32(Color565* d, const Color565* s, __m256i keys) {
     const __m256i b = Load16(s + 16);
     const __m256i keepA = _mm256_cmpeq_epi16(a, keys);
     const __m256i keepB = _mm256_cmpeq_epi16(b, keys);
-    const auto keyed = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_packs_epi16(keepA, keepB)));
+    const auto keyed =
+        static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_packs_epi16(keepA, keepB)));
     if (keyed == 0) {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), a);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 16), b);
@@ -56,7 +57,10 @@ TESSALY_AVX2 int32_t CopyRowAvx2(Color565* d, const Color565* s, int32_t n, Colo
     if (n < 16)
         return 0;
     const __m256i keys = _mm256_set1_epi16(static_cast<int16_t>(key));
-    int32_t k = 0;
+    // The first sixteen, then on from where the destination is 32-byte
+    // aligned (overlapping them): a store across two cache lines costs two.
+    Copy16(d, s, keys);
+    int32_t k = static_cast<int32_t>((32 - reinterpret_cast<uintptr_t>(d) % 32) % 32 / 2);
     for (; k + 32 <= n; k += 32)
         Copy32(d + k, s + k, keys);
     for (; k + 16 <= n; k += 16)
