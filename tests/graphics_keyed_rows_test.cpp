@@ -1,6 +1,7 @@
 #include "framework/graphics/keyed_rows.h"
 #include "framework/graphics/map_samples.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
@@ -10,7 +11,8 @@ using namespace framework;
 // The opaque keyed rows (sixteen AVX2 lanes where the processor has them,
 // eight SSE2 lanes, pixel by pixel) against the rule d[k] := s[k] unless s[k]
 // is the key, on keys at random, in runs, on the blocks' edges, all and none
-// keyed, for every row width up to a few blocks.
+// keyed, for every row width up to a few blocks, the destination starting
+// anywhere against the lanes' alignment.
 namespace {
 
 constexpr Color565 Key = 0xF81F;
@@ -86,11 +88,16 @@ TEST(KeyedRows, EqualTheRulePerPixel) {
                 std::vector<Color565> expected(n);
                 for (int32_t k = 0; k < n; ++k)
                     expected[k] = s[k] == Key ? d[k] : s[k];
+                // Starts all over the 32-byte alignment the lanes seek.
+                const int32_t offset = i * 2 + static_cast<int32_t>(random() % 2);
                 for (const Lanes form : LaneForms()) {
-                    auto row = d;
-                    RunRow(form, row.data(), s.data(), n);
-                    ASSERT_EQ(row, expected)
-                        << c.name << " width " << n << " form " << static_cast<int>(form);
+                    std::vector<Color565> memory(n + 16);
+                    Color565* row = memory.data() + offset;
+                    std::copy(d.begin(), d.end(), row);
+                    RunRow(form, row, s.data(), n);
+                    ASSERT_EQ(std::vector<Color565>(row, row + n), expected)
+                        << c.name << " width " << n << " form " << static_cast<int>(form)
+                        << " offset " << offset;
                 }
             }
 }
@@ -107,8 +114,8 @@ TEST(KeyedRows, MappedReadSkipsAndStoresBlocksExactly) {
             memory[y * W + x] = (x / 13 + y) % 2 ? Key : static_cast<Color565>(random() | 1u);
     const map_samples::Source src{reinterpret_cast<const uint8_t*>(memory.data()), W * 2, W, H};
     for (int i = 0; i < 400; ++i) {
-        const int32_t count = 1 + static_cast<int32_t>(random() % 60);
-        const uint32_t stepU = (1u << 14) + random() % (1u << 16); // a quarter to 1.25 pixels
+        const int32_t count = 1 + static_cast<int32_t>(random() % 48); // 48 x 1.25 < W
+        const uint32_t stepU = (1u << 14) + random() % (1u << 16);     // a quarter to 1.25 pixels
         const uint32_t u0 = random() % ((W << 16) - stepU * static_cast<uint32_t>(count - 1));
         const uint32_t v0 = random() % (H << 16);
         std::vector<Color565> out(count), expected(count);
