@@ -1,5 +1,7 @@
 #include "framework/graphics/keyed_rows.h"
 #include "framework/graphics/map_samples.h"
+#include "framework/graphics/opaque_op.h"
+#include "framework/graphics/picture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -130,5 +132,36 @@ TEST(KeyedRows, MappedReadSkipsAndStoresBlocksExactly) {
                 expected[k] = sample;
         }
         ASSERT_EQ(out, expected) << i;
+    }
+}
+
+// The opaque keyed put takes whole rows with nothing between them as one long
+// row, other rectangles row by row: both against the rule, keys in a region.
+TEST(KeyedRows, OpaqueKeyedPutsWholeAndPartPictures) {
+    std::mt19937 random(9);
+    Picture src(64, 12), before(64, 12);
+    for (int32_t y = 0; y < 12; ++y)
+        for (int32_t x = 0; x < 64; ++x) {
+            const bool keyed = (x >= 10 && x < 50 && y >= 3 && y < 9) || random() % 7 == 0;
+            *src.Buffer()->At(x, y) = keyed ? Key : static_cast<Color565>(random() | 1u);
+            *before.Buffer()->At(x, y) = static_cast<Color565>(random());
+        }
+    const Rect parts[] = {{0, 0, 64, 12}, {5, 1, 60, 11}, {0, 2, 64, 5}};
+    for (const Rect& part : parts) {
+        Picture dst(64, 12);
+        for (int32_t y = 0; y < 12; ++y)
+            for (int32_t x = 0; x < 64; ++x)
+                *dst.Buffer()->At(x, y) = *before.Buffer()->At(x, y);
+        OpaqueOp::Shared().PutKeyed(*dst.Buffer(), {0, 0}, *src.Buffer(), part, Key);
+        for (int32_t y = 0; y < 12; ++y)
+            for (int32_t x = 0; x < 64; ++x) {
+                Color565 expected = *before.Buffer()->At(x, y);
+                if (x < part.Width() && y < part.Height()) {
+                    const Color565 p = *src.Buffer()->At(part.left + x, part.top + y);
+                    if (p != Key)
+                        expected = p;
+                }
+                ASSERT_EQ(*dst.Buffer()->At(x, y), expected) << x << "," << y;
+            }
     }
 }

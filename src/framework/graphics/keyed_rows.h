@@ -7,10 +7,11 @@
 // skipped without touching the destination, a block with none keyed is
 // stored whole, and only a mixed block selects lane by lane. Nothing is
 // remembered between calls, so nothing can go stale when a picture changes.
-// On x86-64 sixteen pixels go at once in AVX2 lanes where the processor has
-// them (keyed_rows_avx2.cpp), otherwise eight in SSE2 lanes (plain SSE2, which
-// the browser build's 128-bit SIMD also takes); rows narrower than a block go
-// pixel by pixel. All give the per-pixel rule exactly.
+// On x86-64 the blocks are sixty-four pixels (halves of thirty-two) in AVX2
+// lanes where the processor has them (keyed_rows_avx2.cpp), otherwise sixteen
+// (halves of eight) in SSE2 lanes, plain SSE2, which the browser build's
+// 128-bit SIMD also takes; rows narrower than a block of the lanes go pixel
+// by pixel. All give the per-pixel rule exactly.
 
 #include "framework/graphics/color.h"
 #include "framework/graphics/cpu_features.h"

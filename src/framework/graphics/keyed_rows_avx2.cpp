@@ -1,5 +1,5 @@
-// The opaque keyed rows sixteen pixels at a time in AVX2 lanes: the blocks of
-// keyed_rows.h, twice as wide. Only called where the processor has AVX2
+// The opaque keyed rows in AVX2 lanes: the blocks of keyed_rows.h, tested
+// sixty-four pixels at a time. Only called where the processor has AVX2
 // (cpu_features::HasAvx2).
 
 #include "framework/graphics/keyed_rows.h"
@@ -33,21 +33,45 @@ TESSALY_AVX2 inline void Copy16(Color565* d, const Color565* s, __m256i keys) {
         Select16(d, src, keep);
 }
 
-// Thirty-two pixels tested together (as Copy16 of keyed_rows.h does with
-// sixteen).
-TESSALY_AVX2 inline void Copy32(Color565* d, const Color565* s, __m256i keys) {
-    const __m256i a = Load16(s);
-    const __m256i b = Load16(s + 16);
-    const __m256i keepA = _mm256_cmpeq_epi16(a, keys);
-    const __m256i keepB = _mm256_cmpeq_epi16(b, keys);
-    const auto keyed =
-        static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_packs_epi16(keepA, keepB)));
-    if (keyed == 0) {
+// Thirty-two pixels a and b (keepA and keepB mark their keyed ones, keyed
+// the two packed): stored whole, skipped or selected.
+TESSALY_AVX2 inline void Copy32(Color565* d, __m256i a, __m256i b, __m256i keepA, __m256i keepB,
+                                __m256i keyed) {
+    const auto marks = static_cast<uint32_t>(_mm256_movemask_epi8(keyed));
+    if (marks == 0) {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), a);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 16), b);
-    } else if (keyed != 0xFFFFFFFFu) {
+    } else if (marks != 0xFFFFFFFFu) {
         Select16(d, a, keepA);
         Select16(d + 16, b, keepB);
+    }
+}
+
+// Sixty-four pixels tested together: in a picture keyed in regions most such
+// blocks are none keyed and take one branch; the others go on as two halves
+// of thirty-two, each skipped when all keyed (inside a region), stored whole
+// when none keyed (at a region's edge), selected when mixed (at the edge
+// itself, or anywhere in a picture keyed at random).
+TESSALY_AVX2 inline void Copy64(Color565* d, const Color565* s, __m256i keys) {
+    const __m256i a = Load16(s);
+    const __m256i b = Load16(s + 16);
+    const __m256i c = Load16(s + 32);
+    const __m256i e = Load16(s + 48);
+    const __m256i keepA = _mm256_cmpeq_epi16(a, keys);
+    const __m256i keepB = _mm256_cmpeq_epi16(b, keys);
+    const __m256i keepC = _mm256_cmpeq_epi16(c, keys);
+    const __m256i keepE = _mm256_cmpeq_epi16(e, keys);
+    const __m256i low = _mm256_packs_epi16(keepA, keepB);
+    const __m256i high = _mm256_packs_epi16(keepC, keepE);
+    auto* out = reinterpret_cast<__m256i*>(d);
+    if (_mm256_testz_si256(_mm256_or_si256(low, high), _mm256_set1_epi8(-1))) {
+        _mm256_storeu_si256(out, a);
+        _mm256_storeu_si256(out + 1, b);
+        _mm256_storeu_si256(out + 2, c);
+        _mm256_storeu_si256(out + 3, e);
+    } else {
+        Copy32(d, a, b, keepA, keepB, low);
+        Copy32(d + 32, c, e, keepC, keepE, high);
     }
 }
 
@@ -61,8 +85,8 @@ TESSALY_AVX2 int32_t CopyRowAvx2(Color565* d, const Color565* s, int32_t n, Colo
     // aligned (overlapping them): a store across two cache lines costs two.
     Copy16(d, s, keys);
     int32_t k = static_cast<int32_t>((32 - reinterpret_cast<uintptr_t>(d) % 32) % 32 / 2);
-    for (; k + 32 <= n; k += 32)
-        Copy32(d + k, s + k, keys);
+    for (; k + 64 <= n; k += 64)
+        Copy64(d + k, s + k, keys);
     for (; k + 16 <= n; k += 16)
         Copy16(d + k, s + k, keys);
     if (k < n)
