@@ -93,32 +93,46 @@ void BM_Sse2RowsOpacity100(benchmark::State& state) {
 BENCHMARK(BM_Sse2RowsOpacity128)->Name("ours/blend128 SSE2 rows forced");
 BENCHMARK(BM_Sse2RowsOpacity100)->Name("ours/blend100 SSE2 rows forced");
 
-// The opaque keyed put's rows with the SSE2 lanes forced: a third keyed at
-// random, and 30 % keyed in one 192x120 block.
-void KeyedRowsBench(benchmark::State& state, bool region) {
+// The opaque keyed put's rows with the SSE2 lanes forced, and the
+// pixel-by-pixel select the put used before the lanes (compiled for the
+// x86-64 baseline, which the compiler turns into SSE2 selects): a third keyed
+// at random, and 30 % keyed in one 192x120 block. One long row, as the put
+// takes a picture without row ends.
+enum class KeyedForm { Sse2, PixelSelect };
+void KeyedRowsBench(benchmark::State& state, bool region, KeyedForm form) {
     Target t;
     auto picture = Noise(Width, Height, region ? -1 : 0, 7);
     if (region)
         for (int32_t y = 60; y < 180; ++y)
             for (int32_t x = 61; x < 253; ++x)
                 *picture->Buffer()->At(x, y) = 0;
-    PixelBuffer& dst = *t.picture.Buffer();
-    const PixelBuffer& src = *picture->Buffer();
+    Color565* d = t.picture.Buffer()->pixels;
+    const Color565* s = picture->Buffer()->pixels;
     for (auto _ : state) {
-        for (int32_t y = 0; y < Height; ++y)
-            keyed_rows::CopyRowBaseline(dst.At(0, y), src.At(0, y), Width, 0);
+        if (form == KeyedForm::Sse2)
+            keyed_rows::CopyRowBaseline(d, s, Width * Height, 0);
+        else
+            keyed_rows::CopyRowPortable(d, s, Width * Height, 0);
         benchmark::ClobberMemory();
     }
     Report(state, Width * Height);
 }
 void BM_Sse2KeyedRowsRandom(benchmark::State& state) {
-    KeyedRowsBench(state, false);
+    KeyedRowsBench(state, false, KeyedForm::Sse2);
 }
 void BM_Sse2KeyedRowsRegion(benchmark::State& state) {
-    KeyedRowsBench(state, true);
+    KeyedRowsBench(state, true, KeyedForm::Sse2);
+}
+void BM_PixelSelectKeyedRandom(benchmark::State& state) {
+    KeyedRowsBench(state, false, KeyedForm::PixelSelect);
+}
+void BM_PixelSelectKeyedRegion(benchmark::State& state) {
+    KeyedRowsBench(state, true, KeyedForm::PixelSelect);
 }
 BENCHMARK(BM_Sse2KeyedRowsRandom)->Name("ours/keyed a third at random, SSE2 rows forced");
 BENCHMARK(BM_Sse2KeyedRowsRegion)->Name("ours/keyed 30 % in one region, SSE2 rows forced");
+BENCHMARK(BM_PixelSelectKeyedRandom)->Name("ours/keyed a third at random, pixel select (before)");
+BENCHMARK(BM_PixelSelectKeyedRegion)->Name("ours/keyed 30 % in one region, pixel select (before)");
 
 void RotateBench(benchmark::State& state, uint32_t w, uint32_t h, int32_t key, float angle) {
     Target t;
