@@ -54,10 +54,21 @@ inline void Copy8(Color565* d, const Color565* s, __m128i keys) {
         Select8(d, src, keep);
 }
 
+// Sixteen pixels from s to d selected without a test.
+inline void Select16(Color565* d, const Color565* s, __m128i keys) {
+    const __m128i a = Load8(s);
+    const __m128i b = Load8(s + 8);
+    Select8(d, a, _mm_cmpeq_epi16(a, keys));
+    Select8(d + 8, b, _mm_cmpeq_epi16(b, keys));
+}
+
 // Sixteen pixels tested together: in a picture keyed in regions most such
 // blocks are none keyed or all keyed; a mixed one (at a region's edge, or
-// anywhere in a picture keyed at random) selects all sixteen.
-inline void Copy16(Color565* d, const Color565* s, __m128i keys) {
+// anywhere in a picture keyed at random) selects all sixteen, and so do the
+// next three blocks without a test, as blocks after a mixed one are mostly
+// mixed too where the keys are at random (tests would only cost there). Returns
+// how many pixels it did, at most n.
+inline int32_t Copy16(Color565* d, const Color565* s, int32_t n, __m128i keys) {
     const __m128i a = Load8(s);
     const __m128i b = Load8(s + 8);
     const __m128i keepA = _mm_cmpeq_epi16(a, keys);
@@ -66,10 +77,18 @@ inline void Copy16(Color565* d, const Color565* s, __m128i keys) {
     if (keyed == 0) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(d), a);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 8), b);
-    } else if (keyed != 0xFFFF) {
-        Select8(d, a, keepA);
-        Select8(d + 8, b, keepB);
+        return 16;
     }
+    if (keyed == 0xFFFF)
+        return 16;
+    Select8(d, a, keepA);
+    Select8(d + 8, b, keepB);
+    if (n < 64)
+        return 16;
+    Select16(d + 16, s + 16, keys);
+    Select16(d + 32, s + 32, keys);
+    Select16(d + 48, s + 48, keys);
+    return 64;
 }
 
 // The whole row in blocks of eight where it has eight, the last block
@@ -84,8 +103,8 @@ inline int32_t CopyRowLanes(Color565* d, const Color565* s, int32_t n, Color565 
     // (overlapping them): a store across two cache lines costs two.
     Copy8(d, s, keys);
     int32_t k = static_cast<int32_t>((16 - reinterpret_cast<uintptr_t>(d) % 16) % 16 / 2);
-    for (; k + 16 <= n; k += 16)
-        Copy16(d + k, s + k, keys);
+    while (k + 16 <= n)
+        k += Copy16(d + k, s + k, n - k, keys);
     for (; k + 8 <= n; k += 8)
         Copy8(d + k, s + k, keys);
     if (k < n)
