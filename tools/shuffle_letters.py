@@ -108,14 +108,12 @@ def shuffle_file(path, level):
     return "\n".join(lines)
 
 
-def main():
-    parser = argparse.ArgumentParser(description="Spread the right letters of each level.")
-    parser.add_argument("folder", nargs="?", default=SOURCE_DIR, help="folder of levelNN.txt")
-    parser.add_argument("--check", action="store_true", help="only list what would change")
-    args = parser.parse_args()
+def shuffle_folder(folder, check=False):
+    """Reorders (or with check, only finds) the level files that need it; returns the exit
+    status: 0 done or nothing to do, 1 files would change (check), 2 a file cannot be read."""
     changed = []
     for level in range(1, LEVEL_COUNT + 1):
-        path = os.path.join(args.folder, level_file_name(level))
+        path = os.path.join(folder, level_file_name(level))
         if not os.path.exists(path):
             continue
         new = shuffle_file(path, level)
@@ -125,14 +123,22 @@ def main():
             old = f.read()
         if new != old:
             changed.append(path)
-            if not args.check:
+            if not check:
                 with open(path, "w", encoding="utf-8", newline="") as f:
                     f.write(new)
     for path in changed:
-        print("%s %s" % ("would reorder" if args.check else "reordered", path))
+        print("%s %s" % ("would reorder" if check else "reordered", path))
     if not changed:
         print("right letters already spread")
-    return 1 if args.check and changed else 0
+    return 1 if check and changed else 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Spread the right letters of each level.")
+    parser.add_argument("folder", nargs="?", default=SOURCE_DIR, help="folder of levelNN.txt")
+    parser.add_argument("--check", action="store_true", help="only list what would change")
+    args = parser.parse_args()
+    return shuffle_folder(args.folder, args.check)
 
 
 if __name__ == "__main__":
