@@ -14,6 +14,8 @@ Usage:
                                              file built from a part of the levels)
     --min-per-level N                        want at least N questions a level (default 1; the
                                              shipped bank is checked with its own minimum)
+    --centuries FIRST:LAST                   with --source: the centuries the bank must cover
+                                             (default 1:21; -5 is the 5th century BC)
 
 Each fault is printed as "FILE:LINE: what is wrong", then a summary of the levels. Exit status 0
 when there is no fault, 1 when there is one, 2 when the file cannot be read. Needs only python3.
@@ -298,7 +300,7 @@ def rule_question(q):
                                        [plain(a) for a in q.answers], right, q.topic, q.century)
 
 
-def check_rules(levels, expected, from_sources, faults):
+def check_rules(levels, expected, from_sources, centuries, faults):
     """The bank's rules beyond the file's form (see question_rules.py)."""
     asked = [lv for lv in levels[1:expected + 1]]
     every = [rule_question(q) for level in asked for q in level.questions]
@@ -308,7 +310,7 @@ def check_rules(levels, expected, from_sources, faults):
     if from_sources:
         question_rules.check_variety(
             [(lv.number, lv.where, [rule_question(q) for q in lv.questions]) for lv in asked],
-            TOPICS, faults, CENTURIES)
+            TOPICS, faults, centuries)
 
 
 def location_key(where):
@@ -336,9 +338,15 @@ def main():
     parser.add_argument("--min-per-level", type=int, default=MIN_PER_LEVEL, metavar="N",
                         help="questions wanted at least in each level (default %d)"
                         % MIN_PER_LEVEL)
+    parser.add_argument("--centuries", default="%d:%d" % CENTURIES, metavar="FIRST:LAST",
+                        help="centuries the sources must cover (default %d:%d)" % CENTURIES)
     args = parser.parse_args()
     if (args.file is None) == (args.source is None):
         parser.error("give either FILE or --source DIR")
+    span = re.fullmatch(r"(-?[0-9]+):(-?[0-9]+)", args.centuries)
+    if span is None or int(span.group(1)) > int(span.group(2)):
+        parser.error("--centuries wants FIRST:LAST, e.g. 1:21")
+    centuries = (int(span.group(1)), int(span.group(2)))
     faults = []
     encoding = None
     try:
@@ -353,7 +361,7 @@ def main():
         for q in level.questions:
             check_question(q, args.source is None, faults)
     check_levels(levels, args.levels, args.min_per_level, faults)
-    check_rules(levels, args.levels, args.source is not None, faults)
+    check_rules(levels, args.levels, args.source is not None, centuries, faults)
     for where, text in sorted(faults, key=lambda f: location_key(f[0])):
         print("%s: %s" % (where, text))
     if encoding:

@@ -131,11 +131,13 @@ def _starts_with_preposition(answer):
     return len(parts) >= 2 and normal(parts[0]) in PREPOSITIONS
 
 
+# (the form when present, when absent, the test, the advice)
 FORMS = [
-    ("first name", _has_first_name,
+    ("with a first name", "without a first name", _has_first_name,
      "give all answers as surnames or all as full names"),
-    ("«»", lambda a: a.startswith("«"), "put all titles in «» or none"),
-    ("preposition", _starts_with_preposition, "give all answers the same preposition or none"),
+    ("in «»", "not in «»", lambda a: a.startswith("«"), "put all titles in «» or none"),
+    ("with a preposition", "without a preposition", _starts_with_preposition,
+     "give all answers the same preposition or none"),
 ]
 
 
@@ -144,13 +146,13 @@ def check_giveaways(q, faults):
     if q.right is None:
         return
     right = q.answers[q.right]
-    for name, test, advice in FORMS:
-        odd = _odd_one([test(a) for a in q.answers])
+    for present, absent, test, advice in FORMS:
+        flags = [test(a) for a in q.answers]
+        odd = _odd_one(flags)
         if odd is not None:
-            faults.append((q.where, "answer %s '%s' is the only one %s %s; %s"
-                           % (LETTERS[odd], q.answers[odd],
-                              "without" if test(q.answers[(odd + 1) % 4]) else "with",
-                              "a " + name if name != "«»" else "in «»", advice)))
+            faults.append((q.where, "answer %s '%s' is the only one %s; %s"
+                           % (LETTERS[odd], q.answers[odd], present if flags[odd] else absent,
+                              advice)))
     text_words = meaningful(q.text)
     sharing = [any(share_stem(tw, aw) for tw in text_words for aw in words(a)) for a in q.answers]
     if sharing == [i == q.right for i in range(4)]:
@@ -208,20 +210,38 @@ def check_duplicates(questions, faults):
             faults.append((q.where, "the same four answers as at %s; ask something else"
                            % other.where))
         first_with.setdefault(key, q)
-    rights = [normal(q.answers[q.right]) if q.right is not None else None for q in questions]
-    stems = [_roots(_key_stems(q)) for q in questions]
-    for i, q in enumerate(questions):
-        for j in range(i):
-            p = questions[j]
-            if rights[i] is None or rights[j] is None:
-                continue
-            shared = _same_words(stems[i], stems[j])
-            if rights[i] == rights[j] and shared >= 2 and 3 * shared >= 2 * min(
-                    len(stems[i]), len(stems[j])):
-                faults.append((q.where, "asks the same as %s (same answer '%s', same key "
-                               "words); keep one" % (p.where, q.answers[q.right])))
-            elif (_contains(q.text, p.answers[p.right])
-                  and _contains(p.text, q.answers[q.right])):
+    asked = [q for q in questions if q.right is not None]
+    # The same right answer and most of the same key words: one fact asked twice.
+    by_right = {}
+    for q in asked:
+        by_right.setdefault(normal(q.answers[q.right]), []).append(q)
+    same = set()
+    for group in by_right.values():
+        stems = [_roots(_key_stems(q)) for q in group]
+        for i in range(len(group)):
+            for j in range(i):
+                shared = _same_words(stems[i], stems[j])
+                if shared >= 2 and 3 * shared >= 2 * min(len(stems[i]), len(stems[j])):
+                    same.add((group[j].where, group[i].where))
+                    faults.append((group[i].where, "asks the same as %s (same answer '%s', "
+                                   "same key words); keep one"
+                                   % (group[j].where, group[i].answers[group[i].right])))
+    # Each question's right answer standing in another's text, both ways: one fact asked both
+    # ways. Texts are found through the first four letters of their words.
+    by_prefix = {}
+    for k, q in enumerate(asked):
+        for w in set(words(q.text)):
+            by_prefix.setdefault(w[:4], set()).add(k)
+    named_in = []  # for each question, the questions whose text holds its right answer
+    for q in asked:
+        long_words = [w for w in words(q.answers[q.right]) if len(w) >= 4]
+        candidates = by_prefix.get(long_words[0][:4], set()) if long_words else set()
+        named_in.append({k for k in candidates
+                         if asked[k] is not q and _contains(asked[k].text, q.answers[q.right])})
+    for i, q in enumerate(asked):
+        for j in named_in[i]:
+            p = asked[j]
+            if j < i and i in named_in[j] and (p.where, q.where) not in same:
                 faults.append((q.where, "answers %s and is answered by it ('%s' / '%s'); "
                                "keep one" % (p.where, q.answers[q.right], p.answers[p.right])))
 
@@ -262,8 +282,8 @@ def check_variety(levels, topics, faults, centuries):
                if c != 0 and c not in seen_centuries]
     if missing:
         faults.append((levels[0][1] if levels else "bank",
-                       "no question of the %s century; the bank should cover every century from "
-                       "the %s to the %s" % (", ".join(century_name(c) for c in missing),
+                       "no question of these centuries: %s; the bank should cover every century "
+                       "from the %s to the %s" % (", ".join(century_name(c) for c in missing),
                                              century_name(centuries[0]),
                                              century_name(centuries[1]))))
 
