@@ -40,7 +40,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import question_rules  # noqa: E402
-from question_source import LEVEL_COUNT, TOPICS, level_file_name, read_level_file  # noqa: E402
+from question_source import (LEVEL_COUNT, TOPICS, describe_char, level_file_name,  # noqa: E402
+                             read_level_file)
 
 MAX_QUESTION_BYTES = 299
 MAX_ANSWER_BYTES = 19
@@ -154,12 +155,6 @@ def decode_file(data, name, faults):
             faults.append(("%s:%d" % (name, line), "the character %s has no place in "
                            "Windows-1251; the game shows '?' instead" % describe_char(ch)))
     return bytes(out), encoding
-
-
-def describe_char(ch):
-    import unicodedata
-    return "'%s' (U+%04X %s)" % (ch if ch.isprintable() else "?", ord(ch),
-                                 unicodedata.name(ch, "no name"))
 
 
 def read_game_file(path, faults):
@@ -302,7 +297,7 @@ def rule_question(q):
 
 def check_rules(levels, expected, from_sources, centuries, faults):
     """The bank's rules beyond the file's form (see question_rules.py)."""
-    asked = [lv for lv in levels[1:expected + 1]]
+    asked = levels[1:expected + 1]
     every = [rule_question(q) for level in asked for q in level.questions]
     for q in every:
         question_rules.check_giveaways(q, faults)

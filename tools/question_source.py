@@ -50,7 +50,7 @@ class SourceQuestion:
         self.fields = fields  # the line's stripped fields as written (str)
 
 
-def _describe_char(ch):
+def describe_char(ch):
     name = unicodedata.name(ch, "no name")
     return "'%s' (U+%04X %s)" % (ch if ch.isprintable() else "?", ord(ch), name)
 
@@ -66,7 +66,7 @@ def _encode_field(field, what, where, problems):
             ch.encode("cp1251")
         except UnicodeEncodeError:
             problems.append((where, "%s holds %s, which has no place in Windows-1251; "
-                             "the game cannot show it" % (what, _describe_char(ch))))
+                             "the game cannot show it" % (what, describe_char(ch))))
             return None
     if "_" in field:
         problems.append((where, "%s holds '_'; write a plain space instead (the tool "
