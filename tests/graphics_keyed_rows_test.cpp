@@ -2,6 +2,7 @@
 #include "framework/graphics/map_samples.h"
 #include "framework/graphics/opaque_op.h"
 #include "framework/graphics/picture.h"
+#include "lane_forms.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -19,31 +20,21 @@ namespace {
 
 constexpr Color565 Key = 0xF81F;
 
-enum class Lanes { Dispatched, Baseline, Portable, Avx2 };
-
-std::vector<Lanes> LaneForms() {
-    std::vector<Lanes> forms{Lanes::Dispatched, Lanes::Baseline, Lanes::Portable};
-    if (cpu_features::HasAvx2())
-        forms.push_back(Lanes::Avx2);
-    return forms;
-}
+using lane_forms::LaneForms;
+using lane_forms::Lanes;
 
 void RunRow(Lanes form, Color565* d, const Color565* s, int32_t n) {
-    int32_t k = 0;
-    switch (form) {
-    case Lanes::Dispatched:
-        return keyed_rows::CopyRow(d, s, n, Key);
-    case Lanes::Baseline:
-        return keyed_rows::CopyRowBaseline(d, s, n, Key);
-    case Lanes::Portable:
-        break;
-    case Lanes::Avx2:
+    lane_forms::Run(
+        form, [&] { keyed_rows::CopyRow(d, s, n, Key); },
+        [&] { keyed_rows::CopyRowBaseline(d, s, n, Key); },
+        [&] {
 #if defined(TESSALY_AVX2_FORMS)
-        k = keyed_rows::CopyRowAvx2(d, s, n, Key);
+            return keyed_rows::CopyRowAvx2(d, s, n, Key);
+#else
+            return 0;
 #endif
-        break;
-    }
-    keyed_rows::CopyRowPortable(d + k, s + k, n - k, Key);
+        },
+        [&](int32_t k) { keyed_rows::CopyRowPortable(d + k, s + k, n - k, Key); });
 }
 
 // Where a source row of length n has the key.
