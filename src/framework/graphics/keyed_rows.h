@@ -91,7 +91,7 @@ inline int32_t Copy16(Color565* d, const Color565* s, int32_t n, __m128i keys) {
     return 64;
 }
 
-// The whole row in blocks of eight where it has eight, the last block
+// The whole row in the blocks above where it has eight pixels, the last block
 // overlapping the one before: copying a keyed block twice writes the same
 // pixels (source and destination do not overlap). Returns how many pixels
 // it did: all from eight on, none below.
@@ -124,9 +124,8 @@ inline void CopyRowBaseline(Color565* d, const Color565* s, int32_t n, Color565 
 }
 
 #if defined(TESSALY_AVX2_FORMS)
-// Sixteen pixels per block, the last block overlapping as above; returns how
-// many pixels it did: all from sixteen on, none below. Only to be called
-// where cpu_features::HasAvx2().
+// The same in AVX2 lanes; returns how many pixels it did: all from sixteen
+// on, none below. Only to be called where cpu_features::HasAvx2().
 int32_t CopyRowAvx2(Color565* d, const Color565* s, int32_t n, Color565 key);
 #endif
 

@@ -23,6 +23,7 @@ TESSALY_AVX2 inline void Select16(Color565* d, __m256i src, __m256i keep) {
     _mm256_storeu_si256(out, _mm256_blendv_epi8(src, _mm256_loadu_si256(out), keep));
 }
 
+// Sixteen pixels from s to d, the keyed ones left alone.
 TESSALY_AVX2 inline void Copy16(Color565* d, const Color565* s, __m256i keys) {
     const __m256i src = Load16(s);
     const __m256i keep = _mm256_cmpeq_epi16(src, keys);

@@ -6,7 +6,6 @@
 // loops, so there is one virtual call per operation and none per pixel.
 
 #include "framework/graphics/blend_rows.h"
-#include "framework/graphics/keyed_rows.h"
 #include "framework/graphics/map_samples.h"
 #include "framework/graphics/pixel_op.h"
 
@@ -23,10 +22,6 @@ namespace framework {
 struct OpaqueForm {
     static constexpr bool Pure = true;
     Color565 operator()(Color565 s, Color565 /*d*/) const { return s; }
-    // Keyed rows skip blocks all keyed and store blocks with none keyed whole.
-    void KeyedRow(Color565* d, const Color565* s, int32_t n, Color565 key) const {
-        keyed_rows::CopyRow(d, s, n, key);
-    }
 };
 
 struct BlendForm {
