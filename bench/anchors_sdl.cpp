@@ -70,7 +70,7 @@ template <class Setup> void AddSdl(Work work, const char* name, const char* note
 
 void Blit(SDL_Surface* src, SDL_Surface* dst, int32_t x, int32_t y, const SDL_Rect* from) {
     SDL_Rect to{x, y, 0, 0};
-    SDL_BlitSurface(src, const_cast<SDL_Rect*>(from), dst, &to);
+    SDL_BlitSurface(src, from, dst, &to);
 }
 
 // rotozoomSurface turns by degrees, the canvas by radians, both the same way
