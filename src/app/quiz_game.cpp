@@ -10,11 +10,13 @@
 #include "platform/random.h"
 #include "quiz/question_bank.h"
 #include "ui/sheet_regions.h"
+#include "ui/widget_touch.h"
 
 uint8_t penDown = 0;
 uint8_t clickArmed = 1;
 int32_t penX = 0;
 int32_t penY = 0;
+KeyPress keyPress;
 
 namespace {
 
@@ -112,6 +114,7 @@ void QuizGame::OnFrame() {
         return; // no back buffer: this frame draws and presents nothing
     }
     drawState(*canvas);
+    ForgetSpentKey(*this);
     platform::Sleep(FrameSleepMs);
     // A screen that confirmed the exit has closed the game: the Screen is
     // gone and there is nothing left to present.
@@ -157,9 +160,21 @@ int32_t QuizGame::TraceState() const {
     return static_cast<int32_t>(appState);
 }
 
-// The game is played with the stylus alone.
-void QuizGame::OnKeyDown(int32_t) {}
-void QuizGame::OnKeyUp(int32_t) {}
+// The keys are recorded like the pen; the widgets whose Shortcut holds the
+// key turn it into a tap in the frames that follow (ui/widget_touch.cpp).
+// A key down replaces a key still held; only that key's up releases it, and
+// any key up re-arms the click, as the stylus up does.
+void QuizGame::OnKeyDown(int32_t key) {
+    keyPress.code = key;
+    keyPress.down = 1;
+    keyPress.screen = appState;
+}
+
+void QuizGame::OnKeyUp(int32_t key) {
+    if (key == keyPress.code)
+        keyPress.down = 0;
+    clickArmed = 1;
+}
 
 // The hooks only record the pen; widgets turn it into taps in the frames
 // that follow. Moves are not recorded: while held, the pen point stays where

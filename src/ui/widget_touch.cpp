@@ -18,7 +18,34 @@
 // first widget later drawn there reports the tap. Within one frame only the
 // first widget in drawing order whose area holds the point sees it, because
 // consuming the tap moves the point to (0, 0).
-Touch TouchWidget(QuizGame& game, bool inHitArea) {
+//
+// A widget's key is its tap by another way, through the same rule, with the
+// same look, click and timing. The key hooks record the key (keyPress: code,
+// down, and the screen it went down on); key down stands for stylus down,
+// key up for stylus up:
+//
+//   frame   event before it      keyPress.down  widget whose Shortcut holds the code
+//   ------  -------------------  -------------  ------------------------------------
+//   1       key down             1              W Pressed: click (clickArmed 1->0)
+//   2..k    (held; repeats       1              W Pressed: silent
+//           are dropped)
+//   k+1     key up               0              W Tapped: consumeKey, code := 0
+//   k+2     -                    -              nothing
+//
+// Unlike a pen point a key has no place, so it is never left pending: a key
+// released over no widget of its screen is dropped after that frame, and a
+// key only ever acts on the screen (AppState) it went down on. A key down
+// and up before the same frame is a tap in that frame, as a stylus down and
+// up are. The key is looked at before the pen: a key tap leaves the pen alone.
+Touch TouchWidget(QuizGame& game, bool inHitArea, Shortcut keys) {
+    if (keys.matches(keyPress.code) && keyPress.screen == game.appState) {
+        if (keyPress.down == 1) {
+            game.clickSound();
+            return Touch::Pressed;
+        }
+        game.consumeKey();
+        return Touch::Tapped;
+    }
     if (!inHitArea) {
         return Touch::None;
     }
@@ -44,6 +71,16 @@ void QuizGame::clickSound() {
         clickArmed = 0;
         playCue(CueClick);
     }
+}
+
+void ForgetSpentKey(const QuizGame& game) {
+    if (keyPress.down == 0 || keyPress.screen != game.appState)
+        keyPress.code = 0;
+}
+
+void QuizGame::consumeKey() {
+    clickArmed = 1;
+    keyPress.code = 0;
 }
 
 void QuizGame::consumeClick() {
