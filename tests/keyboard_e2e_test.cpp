@@ -11,7 +11,7 @@ namespace {
 using e2e::Script;
 
 constexpr int Backspace = 8, Return = 13, Escape = 27, Home = 36, Delete = 46;
-constexpr int StateMainMenu = 3, StateNewGame = 8, StateNewPlayer = 11, StateQuestion = 20,
+constexpr int StateMainMenu = 3, StateRules = 4, StateNewGame = 8, StateNewPlayer = 11, StateQuestion = 20,
               StateCorrect = 22, StateDialog = 50;
 constexpr int SoundClick = 278;
 
@@ -65,40 +65,42 @@ TEST(Keyboard, AKeyIsItsButtonsTapFrameForFrame) {
     EXPECT_EQ(e2e::shotPixels(box.shotPath("held")), heldByStylus);
 }
 
-// Escape held down on the new-game screen presses "Отмена"; the stylus
-// starts the game meanwhile. Released in the round, Escape is not the
-// round's exit button: a key acts on the screen it went down on only.
+// A key is one tap on the screen it went down on. Held down, Escape leaves
+// the rules once and does not go on to open the main menu's exit box; sent
+// in the frame in which the stylus starts the game, it is not the round's
+// exit button; a key with no button on its screen is not kept for the next.
 TEST(Keyboard, AKeyActsOnlyOnTheScreenItWentDownOn) {
     e2e::Sandbox box("all_a.txt");
     box.writeSettings(e2e::settingsWith({{0, {"ANNA", 0, 0}}, {1, {"BOB", 0, 0}}}));
     Script s;
-    s.toMainMenu().key(Return).line("key 27").frames(2).tap(e2e::Start, 3);
-    s.line("keyup 27").frames(5);
-    // Home leaves the round; "2" on the main menu, which has no such key, is
-    // forgotten there and does not choose BOB on the new-game screen.
-    s.key(Home, 12).key('2').key(Return, 5);
+    s.toMainMenu().key('R').line("key 27").frames(20).line("keyup 27").frames(2);
+    s.key('2').key(Return);
+    s.line("down 250 216").frames(1).line("up 250 216").line("key 27").frames(5);
     const e2e::Result r = box.run(s);
     ASSERT_EQ(r.exitCode, 0) << r.trace;
-    EXPECT_EQ(r.entries(StateDialog), 0);
-    EXPECT_EQ(r.entries(StateQuestion), 1);
+    EXPECT_EQ(r.entries(StateRules), 1);
     EXPECT_EQ(r.entries(StateMainMenu), 2);
-    EXPECT_EQ(r.settings[12], 0);
-    EXPECT_EQ(r.lastState(), StateNewGame);
+    EXPECT_EQ(r.entries(StateDialog), 0);
+    EXPECT_EQ(r.settings[12], 0); // ANNA still, not BOB
+    EXPECT_EQ(r.lastState(), StateQuestion);
 }
 
 // The name entry keeps its rules for keys: nine letters at most, Backspace
-// takes back the last one, Escape frees the slot again.
+// takes back the last one, Escape frees the slot again. A key that goes down
+// while the last one is still held is taken as well.
 TEST(Keyboard, NameEntryTypesMendsAndCancels) {
     e2e::Sandbox box("all_a.txt");
     Script s;
     s.toMainMenu().key(Return).key('N');
-    for (char c : std::string("ABCDEFGHIJK"))
+    s.line("key 65").frames(1).line("key 78").frames(1).line("keyup 65").frames(1);
+    s.line("keyup 78").frames(1).key('N', 1).key('A', 1); // "ANNA"
+    for (char c : std::string("BCDEFGH"))
         s.key(c, 1);
-    s.key(Backspace).key(Return);        // "ABCDEFGH"
+    s.key(Backspace).key(Return);        // "ANNABCDE" + "FGH" cut to nine, less one
     s.key('N').key('Z', 1).key(Escape); // a second player, cancelled
     const e2e::Result r = box.run(s);
     ASSERT_EQ(r.exitCode, 0) << r.trace;
-    EXPECT_EQ(r.player(0).name, "ABCDEFGH");
+    EXPECT_EQ(r.player(0).name, "ANNABCDE");
     EXPECT_EQ(r.player(1).name, "");
     EXPECT_EQ(r.entries(StateNewPlayer), 2);
     EXPECT_EQ(r.lastState(), StateNewGame);

@@ -16,7 +16,7 @@ uint8_t penDown = 0;
 uint8_t clickArmed = 1;
 int32_t penX = 0;
 int32_t penY = 0;
-KeyPress keyPress;
+KeyPress keyPresses[KeysInFlight];
 
 namespace {
 
@@ -114,7 +114,7 @@ void QuizGame::OnFrame() {
         return; // no back buffer: this frame draws and presents nothing
     }
     drawState(*canvas);
-    ForgetSpentKey(*this);
+    AdvanceKeys(*this);
     platform::Sleep(FrameSleepMs);
     // A screen that confirmed the exit has closed the game: the Screen is
     // gone and there is nothing left to present.
@@ -160,21 +160,20 @@ int32_t QuizGame::TraceState() const {
     return static_cast<int32_t>(appState);
 }
 
-// The keys are recorded like the pen; the widgets whose Shortcut holds the
-// key turn it into a tap in the frames that follow (ui/widget_touch.cpp).
-// A key down replaces a key still held; only that key's up releases it, and
-// any key up re-arms the click, as the stylus up does.
+// A key down is recorded like the pen; the widget whose Shortcut holds the
+// key turns it into a tap in the two frames that follow (ui/widget_touch.cpp).
+// A key is a whole tap when it goes down, so its key up has nothing to do.
+// With every entry in flight (four keys in one frame) a further key is lost.
 void QuizGame::OnKeyDown(int32_t key) {
-    keyPress.code = key;
-    keyPress.down = 1;
-    keyPress.screen = appState;
+    for (KeyPress& k : keyPresses) {
+        if (k.code == 0) {
+            k = KeyPress{key, KeyPhase::Down, appState};
+            return;
+        }
+    }
 }
 
-void QuizGame::OnKeyUp(int32_t key) {
-    if (key == keyPress.code)
-        keyPress.down = 0;
-    clickArmed = 1;
-}
+void QuizGame::OnKeyUp(int32_t) {}
 
 // The hooks only record the pen; widgets turn it into taps in the frames
 // that follow. Moves are not recorded: while held, the pen point stays where

@@ -55,7 +55,6 @@ class QuizGame : public framework::Game {
     // --- ui/: widgets and the message dialog ----------------------------
     // Every widget takes an optional Shortcut: the keys that stand for its tap.
     void consumeClick();
-    void consumeKey();
     void clickSound();
     bool imageButton(Canvas& canvas, int32_t x, int32_t y, const Rect& source,
                      Shortcut keys = {});
@@ -138,13 +137,17 @@ extern uint8_t clickArmed; // 1 when the next press may sound the click
 extern int32_t penX;       // logical point of the last stylus down or up
 extern int32_t penY;
 
-// The last key that went down, as the key hooks record it, read and consumed
-// by the widgets whose Shortcut holds it. Process-wide, like the pen.
+// The keys that went down and are not yet spent, as the key down hook records
+// them, read and consumed by the widgets whose Shortcut holds them (see
+// ui/widget_touch.cpp). Several, so that keys typed quickly, one still held
+// as the next goes down, are all taken. Process-wide, like the pen.
+enum class KeyPhase : uint8_t { Down, Pressed, Lifted };
 struct KeyPress {
-    int32_t code = 0;  // device key code, 0 for none (or consumed)
-    uint8_t down = 0;  // 1 from its key down to its key up
+    int32_t code = 0; // device key code, 0 for a free entry
+    KeyPhase phase = KeyPhase::Down;
     AppState screen = AppState::IntroSpin; // the screen it went down on
 };
-extern KeyPress keyPress;
+inline constexpr int KeysInFlight = 4;
+extern KeyPress keyPresses[KeysInFlight];
 extern float backdropAngle; // radians; the turning never resets
 extern float logoAngle;

@@ -20,31 +20,33 @@
 // consuming the tap moves the point to (0, 0).
 //
 // A widget's key is its tap by another way, through the same rule, with the
-// same look, click and timing. The key hooks record the key (keyPress: code,
-// down, and the screen it went down on); key down stands for stylus down,
-// key up for stylus up:
+// same look, click and timing. A key down is one whole tap: it stands for a
+// stylus down, and one frame later for the stylus lifted on the same widget,
+// as the runner's `tap` line does. Each key in flight (keyPresses) goes:
 //
-//   frame   event before it      keyPress.down  widget whose Shortcut holds the code
-//   ------  -------------------  -------------  ------------------------------------
-//   1       key down             1              W Pressed: click (clickArmed 1->0)
-//   2..k    (held; repeats       1              W Pressed: silent
-//           are dropped)
-//   k+1     key up               0              W Tapped: consumeKey, code := 0
-//   k+2     -                    -              nothing
+//   frame   phase at its start   widget whose Shortcut holds the code    after the frame
+//   ------  -------------------  --------------------------------------  ---------------------
+//   1       Down (key went down) W Pressed: click (clickArmed 1->0)      Lifted, clickArmed 1
+//   2       Lifted               W Tapped: the entry is freed            -
 //
 // Unlike a pen point a key has no place, so it is never left pending: a key
-// released over no widget of its screen is dropped after that frame, and a
-// key only ever acts on the screen (AppState) it went down on. A key down
-// and up before the same frame is a tap in that frame, as a stylus down and
-// up are. The key is looked at before the pen: a key tap leaves the pen alone.
+// that no widget of its screen took in a frame is dropped after it, and a key
+// acts only on the screen (AppState) it went down on, so a tap that changes
+// the screen in frame 1 leaves the key nothing to do in frame 2. Holding a
+// key makes no second tap (the framework drops the repeats). The keys are
+// looked at before the pen: a key tap leaves the pen alone.
 Touch TouchWidget(QuizGame& game, bool inHitArea, Shortcut keys) {
-    if (keys.matches(keyPress.code) && keyPress.screen == game.appState) {
-        if (keyPress.down == 1) {
-            game.clickSound();
-            return Touch::Pressed;
+    for (KeyPress& k : keyPresses) {
+        if (!keys.matches(k.code) || k.screen != game.appState)
+            continue;
+        if (k.phase == KeyPhase::Lifted) {
+            k.code = 0;
+            clickArmed = 1;
+            return Touch::Tapped;
         }
-        game.consumeKey();
-        return Touch::Tapped;
+        k.phase = KeyPhase::Pressed;
+        game.clickSound();
+        return Touch::Pressed;
     }
     if (!inHitArea) {
         return Touch::None;
@@ -73,14 +75,17 @@ void QuizGame::clickSound() {
     }
 }
 
-void ForgetSpentKey(const QuizGame& game) {
-    if (keyPress.down == 0 || keyPress.screen != game.appState)
-        keyPress.code = 0;
-}
-
-void QuizGame::consumeKey() {
-    clickArmed = 1;
-    keyPress.code = 0;
+void AdvanceKeys(const QuizGame& game) {
+    for (KeyPress& k : keyPresses) {
+        if (k.code == 0)
+            continue;
+        if (k.phase == KeyPhase::Pressed && k.screen == game.appState) {
+            k.phase = KeyPhase::Lifted;
+            clickArmed = 1; // as the stylus up re-arms the click
+        } else {
+            k.code = 0;
+        }
+    }
 }
 
 void QuizGame::consumeClick() {

@@ -13,10 +13,9 @@ enum class Touch { None, Pressed, Tapped };
 // keys; see widget_touch.cpp for the tables.
 Touch TouchWidget(QuizGame& game, bool inHitArea, Shortcut keys = {});
 
-// Called once after each frame has drawn: a key released in that frame and
-// taken by no widget is dropped, and so is a key held down while the screen
-// it was pressed on has gone. A key acts on its own screen only.
-void ForgetSpentKey(const QuizGame& game);
+// Called once after each frame has drawn: a key shown pressed in it is lifted
+// for the next frame; a key that no widget of its screen took is dropped.
+void AdvanceKeys(const QuizGame& game);
 
 // Hit areas: strict excludes all four edges of (x, y, x + w, y + h), inclusive
 // includes them. Both read the pen point the stylus hooks recorded.
