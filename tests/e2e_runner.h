@@ -232,8 +232,7 @@ class Sandbox {
             std::string("\"") + TESSALY_BINARY + "\" --script \"" + scriptPath.string() +
             "\" --trace --home \"" + (root / "home").string() + "\" --program-dir \"" +
             (root / "program").string() + "\" --shots \"" + (root / "shots").string() + "\" " +
-            options + " > \"" +
-            tracePath.string() + "\" 2>&1";
+            options + " > \"" + tracePath.string() + "\" 2>&1";
         Result result;
         const int status = std::system(command.c_str());
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

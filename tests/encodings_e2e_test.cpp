@@ -20,8 +20,8 @@ TEST(QuestionFileEncodings, TheSameGameShotForShot) {
     s.key('2', 16).shot("q2").line("key 70").frames(1).shot("held").line("keyup 70").frames(3);
     s.key(Return, 3).shot("fifty").key('1', 16).shot("reveal");
     std::vector<std::vector<uint16_t>> original;
-    for (const char* file : {"cp1251.txt", "utf8.txt", "utf8_bom.txt", "utf16le.txt",
-                             "utf16be.txt"}) {
+    for (const char* file :
+         {"cp1251.txt", "utf8.txt", "utf8_bom.txt", "utf16le.txt", "utf16be.txt"}) {
         e2e::Sandbox box(""); // no question.txt beside the program
         const e2e::Result r = box.run(s, "--questions \"" + (data / file).string() + "\"");
         ASSERT_EQ(r.exitCode, 0) << file << r.trace;

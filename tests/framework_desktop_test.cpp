@@ -89,9 +89,9 @@ TEST_F(DesktopTest, KeysArePostedAsDeviceCodesByTheirPlace) {
         uint32_t code;
     };
     const Case cases[] = {
-        {SDL_SCANCODE_A, 0x444, 'A'},         {SDL_SCANCODE_Z, 0x44F, 'Z'},
-        {SDL_SCANCODE_1, SDLK_1, '1'},        {SDL_SCANCODE_0, SDLK_0, '0'},
-        {SDL_SCANCODE_KP_4, SDLK_KP_4, '4'},  {SDL_SCANCODE_RETURN, SDLK_RETURN, 13},
+        {SDL_SCANCODE_A, 0x444, 'A'},           {SDL_SCANCODE_Z, 0x44F, 'Z'},
+        {SDL_SCANCODE_1, SDLK_1, '1'},          {SDL_SCANCODE_0, SDLK_0, '0'},
+        {SDL_SCANCODE_KP_4, SDLK_KP_4, '4'},    {SDL_SCANCODE_RETURN, SDLK_RETURN, 13},
         {SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, 27}, {SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, 8},
         {SDL_SCANCODE_DELETE, SDLK_DELETE, 46}, {SDL_SCANCODE_HOME, SDLK_HOME, 36},
     };

@@ -11,8 +11,8 @@ namespace {
 using e2e::Script;
 
 constexpr int Backspace = 8, Return = 13, Escape = 27, Home = 36, Delete = 46;
-constexpr int StateMainMenu = 3, StateRules = 4, StateNewGame = 8, StateNewPlayer = 11, StateQuestion = 20,
-              StateCorrect = 22, StateDialog = 50;
+constexpr int StateMainMenu = 3, StateRules = 4, StateNewGame = 8, StateNewPlayer = 11,
+              StateQuestion = 20, StateCorrect = 22, StateDialog = 50;
 constexpr int SoundClick = 278;
 
 // No stylus at all: a player is made (with a letter mended), plays six
@@ -24,7 +24,7 @@ TEST(Keyboard, AWholeGameIsPlayedByKeysAlone) {
     s.toMainMenu().key(Return).key('N');
     for (int c : {int{'A'}, int{'N'}, int{'N'}, int{'B'}, Backspace, int{'A'}})
         s.key(c, 1);
-    s.key(Return).key(Return); // "Ок", then "Старт"
+    s.key(Return).key(Return);                                    // "Ок", then "Старт"
     s.key('1', 16).key('A', 16).key('V').key(Return).key(Return); // the audience: "Да", "Ok"
     for (int q = 3; q <= 6; ++q)
         s.key(q % 2 == 0 ? '1' : 'A', 16);
@@ -37,7 +37,7 @@ TEST(Keyboard, AWholeGameIsPlayedByKeysAlone) {
     EXPECT_EQ(r.player(0).winnings, 2000);
     EXPECT_EQ(r.player(0).games, 1);
     EXPECT_EQ(r.entries(StateCorrect), 6);
-    EXPECT_EQ(r.settings[3], 1); // the audience was asked
+    EXPECT_EQ(r.settings[3], 1);                          // the audience was asked
     EXPECT_FALSE(e2e::fs::exists(box.shotPath("never"))); // "Да" ended the program
 }
 
@@ -96,7 +96,7 @@ TEST(Keyboard, NameEntryTypesMendsAndCancels) {
     s.line("keyup 78").frames(1).key('N', 1).key('A', 1); // "ANNA"
     for (char c : std::string("BCDEFGH"))
         s.key(c, 1);
-    s.key(Backspace).key(Return);        // "ANNABCDE" + "FGH" cut to nine, less one
+    s.key(Backspace).key(Return);       // "ANNABCDE" + "FGH" cut to nine, less one
     s.key('N').key('Z', 1).key(Escape); // a second player, cancelled
     const e2e::Result r = box.run(s);
     ASSERT_EQ(r.exitCode, 0) << r.trace;
@@ -116,9 +116,9 @@ TEST(Keyboard, BoxesPlayerRowsAndDisabledButtons) {
     box.writeSettings(e2e::settingsWith(eight, 5));
     Script s;
     s.toMainMenu().key(Escape).key(Escape); // the exit box, "Нет"
-    s.key(Return).key('N').key(Escape);     // "Нельзя больше создать игрока!", "Ok"
-    s.key('1').key(Delete).key(Return);     // row 1 chosen and deleted ("Да")
-    s.key(Return, 5);                       // "Старт" is disabled now
+    s.key(Return).key('N').key(Escape); // "Нельзя больше создать игрока!", "Ok"
+    s.key('1').key(Delete).key(Return); // row 1 chosen and deleted ("Да")
+    s.key(Return, 5);                   // "Старт" is disabled now
     const e2e::Result r = box.run(s);
     ASSERT_EQ(r.exitCode, 0) << r.trace;
     EXPECT_EQ(r.entries(StateDialog), 3);

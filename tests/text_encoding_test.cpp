@@ -21,15 +21,19 @@ TEST(TextEncoding, DetectsByMarkThenByValidUtf8) {
         {"", TextEncoding::Windows1251},
         {"plain ASCII [1]", TextEncoding::Windows1251},
         {"\xCC\xEE\xF1\xEA\xE2\xE0", TextEncoding::Windows1251}, // "Москва" in 1251
-        {"\xD0\x9C\xD0\xBE", TextEncoding::Utf8},                 // "Мо"
-        {"\xEF\xBB\xBF" "abc", TextEncoding::Utf8},               // the mark alone
-        {"\xFF\xFE" "a\0", TextEncoding::Utf16LE},
+        {"\xD0\x9C\xD0\xBE", TextEncoding::Utf8},                // "Мо"
+        {"\xEF\xBB\xBF"
+         "abc",
+         TextEncoding::Utf8}, // the mark alone
+        {"\xFF\xFE"
+         "a\0",
+         TextEncoding::Utf16LE},
         {"\xFE\xFF\0a", TextEncoding::Utf16BE},
-        {"\xD0", TextEncoding::Windows1251},                 // cut sequence
-        {"\xC0\x80", TextEncoding::Windows1251},             // over-long NUL
-        {"\xED\xA0\x80", TextEncoding::Windows1251},         // a surrogate
-        {"\xF4\x90\x80\x80", TextEncoding::Windows1251},     // above U+10FFFF
-        {"\xD0\x9C\xE0", TextEncoding::Windows1251},         // valid, then 1251 "а"
+        {"\xD0", TextEncoding::Windows1251},             // cut sequence
+        {"\xC0\x80", TextEncoding::Windows1251},         // over-long NUL
+        {"\xED\xA0\x80", TextEncoding::Windows1251},     // a surrogate
+        {"\xF4\x90\x80\x80", TextEncoding::Windows1251}, // above U+10FFFF
+        {"\xD0\x9C\xE0", TextEncoding::Windows1251},     // valid, then 1251 "а"
     };
     for (const Case& c : cases)
         EXPECT_EQ(quiz::DetectTextEncoding(c.bytes), c.expected) << c.bytes;
@@ -59,12 +63,16 @@ TEST(TextEncoding, ConvertsInPlace) {
     const Case cases[] = {
         {"\xCC\xEE\xF1\xEA\xE2\xE0 1", "\xCC\xEE\xF1\xEA\xE2\xE0 1"}, // 1251 stays
         {"\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0 1", "\xCC\xEE\xF1\xEA\xE2\xE0 1"},
-        {"\xEF\xBB\xBF\xD0\x81\xD1\x91", "\xA8\xB8"},            // mark, "Ёё"
-        {"\xC3\xA9t\xC3\xA9 \xF0\x9F\x98\x80", "?t? ?"},         // no place: '?'
+        {"\xEF\xBB\xBF\xD0\x81\xD1\x91", "\xA8\xB8"},    // mark, "Ёё"
+        {"\xC3\xA9t\xC3\xA9 \xF0\x9F\x98\x80", "?t? ?"}, // no place: '?'
         {std::string("\xFF\xFE\x1C\x04\x3E\x04 \0", 8), "\xCC\xEE "},
         {std::string("\xFE\xFF\x04\x1C\x04\x3E\0 ", 8), "\xCC\xEE "},
-        {std::string("\xFF\xFE\x3D\xD8\x00\xDE!\0", 8), "?!"},   // a pair: one '?'
-        {std::string("\xFF\xFE\x00\xDC" "a\0" "b", 7), "?a?"},    // lone low, odd byte
+        {std::string("\xFF\xFE\x3D\xD8\x00\xDE!\0", 8), "?!"}, // a pair: one '?'
+        {std::string("\xFF\xFE\x00\xDC"
+                     "a\0"
+                     "b",
+                     7),
+         "?a?"}, // lone low, odd byte
         {std::string("\xFF\xFE", 2), ""},
     };
     for (const Case& c : cases)

@@ -56,8 +56,7 @@ class QuizGame : public framework::Game {
     // Every widget takes an optional Shortcut: the keys that stand for its tap.
     void consumeClick();
     void clickSound();
-    bool imageButton(Canvas& canvas, int32_t x, int32_t y, const Rect& source,
-                     Shortcut keys = {});
+    bool imageButton(Canvas& canvas, int32_t x, int32_t y, const Rect& source, Shortcut keys = {});
     bool textButton(Canvas& canvas, int32_t x, int32_t y, const char* label, int32_t color,
                     int32_t pressedColor, Shortcut keys = {});
     bool lifelineButton(Canvas& canvas, int32_t x, int32_t y, int32_t row, int32_t used,

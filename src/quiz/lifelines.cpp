@@ -90,8 +90,7 @@ void lifelineButtons(QuizGame& game, Canvas& canvas) {
         {keys::Letter('F')}, {keys::Letter('P')}, {keys::Letter('V')}};
     const menus::PlayerTable& table = menus::playerTable();
     for (int i = 0; i < LifelineCount; ++i) {
-        if (game.lifelineButton(canvas, 20, 40 + 26 * i, i, table.lifelineUsed[i],
-                                LifelineKeys[i]))
+        if (game.lifelineButton(canvas, 20, 40 + 26 * i, i, table.lifelineUsed[i], LifelineKeys[i]))
             openRoundBox(game, static_cast<PendingAction>(32 + i), texts::LifelineQuestion,
                          DialogYesNo);
     }

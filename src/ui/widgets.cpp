@@ -44,9 +44,9 @@ bool QuizGame::imageButton(Canvas& canvas, int32_t x, int32_t y, const Rect& sou
 bool QuizGame::textButton(Canvas& canvas, int32_t x, int32_t y, const char* label, int32_t color,
                           int32_t pressedColor, Shortcut keys) {
     const bool live = color > LabelColorThreshold;
-    const Touch touch = live ? TouchWidget(*this, PenInsideInclusive(x, y, PanelWidth, PanelHeight),
-                                           keys)
-                             : Touch::None;
+    const Touch touch =
+        live ? TouchWidget(*this, PenInsideInclusive(x, y, PanelWidth, PanelHeight), keys)
+             : Touch::None;
     canvas.SetOpacity(255);
     canvas.Put(x, y, *picSheet, sheet::PlainPanel);
     drawText(canvas, CenteredLabelX(x, label), y + 6, label,
@@ -72,7 +72,8 @@ void QuizGame::keyButton(Canvas& canvas, int32_t x, int32_t y, const char* label
                          char* buffer, int32_t maxLength, Shortcut keys) {
     const auto length = static_cast<int32_t>(std::strlen(buffer));
     const bool live = length < maxLength;
-    const Touch touch = live ? TouchWidget(*this, PenInsideStrict(x, y, 15, 15), keys) : Touch::None;
+    const Touch touch =
+        live ? TouchWidget(*this, PenInsideStrict(x, y, 15, 15), keys) : Touch::None;
     if (touch == Touch::Tapped) {
         buffer[length] = label[0];
         buffer[length + 1] = '\0';
@@ -85,8 +86,7 @@ void QuizGame::keyButton(Canvas& canvas, int32_t x, int32_t y, const char* label
 }
 
 bool QuizGame::answerButton(Canvas& canvas, int32_t x, int32_t y, const char* text, int32_t color,
-                            int32_t pressedColor, int32_t letter, AnswerLook look,
-                            Shortcut keys) {
+                            int32_t pressedColor, int32_t letter, AnswerLook look, Shortcut keys) {
     const auto code = static_cast<int32_t>(look);
     if (code >= 1 && code <= 4) {
         return false; // removed by "50 X 50": neither drawn nor live
