@@ -68,7 +68,7 @@ class QuizGame : public framework::Game {
     void radioRow(Canvas& canvas, int32_t x, int32_t y, const char* label, int32_t color,
                   uint8_t& selected, uint8_t index, Shortcut keys = {});
     // A key with no button on the screen (Backspace of the name entry):
-    // true in the frame its key is released, with the click of a button.
+    // true when its key makes a tap, with the click of a button.
     bool keyOnlyButton(Shortcut keys);
     void openDialog(int32_t x, int32_t y, const char* text, int32_t color, int32_t kind);
     void dialogFrame(Canvas& canvas);
