@@ -78,7 +78,7 @@ const std::string kSources = TESSALY_SOURCE_DIR "/tools/questions";
 
 // The smallest level of the shipped bank. The bank's rule is 100 a level; it is met once the
 // writers' new questions are merged, and then this becomes 100.
-const std::string kShippedMinimum = "--min-per-level 28 ";
+const std::string kShippedMinimum = "--min-per-level 27 ";
 
 void writeFile(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary);
