@@ -60,6 +60,7 @@ class BackgroundRun {
     BackgroundRun(const BackgroundRun&) = delete;
     BackgroundRun& operator=(const BackgroundRun&) = delete;
 
+    // True while the program has been started and not yet waited for.
     [[nodiscard]] bool started() const { return pid > 0; }
     void signal(int number) const { ::kill(pid, number); }
 

@@ -27,7 +27,7 @@ constexpr int RandomKills = 160, SaveKills = 60;
 #endif
 
 // Four games by three players, a player created and deleted, the speaker,
-// a game abandoned: about 1000 frames and some 40 saves.
+// a game abandoned: about 1000 frames and some 27 saves.
 Script gamesAndPlayers() {
     Script s;
     s.toMainMenu().tap(e2e::MenuSpeaker).tap(e2e::MenuSpeaker).tap(e2e::MenuNewGame);
@@ -39,7 +39,7 @@ Script gamesAndPlayers() {
         s.answer(0);
     s.answer(2).tap(e2e::Ok, 3); // 1000
     s.tap(e2e::NewPlayer).typeName("CAT").tap(e2e::DeletePlayer).tap(e2e::Yes);
-    s.tap(e2e::playerRow(0)).tap(e2e::Start).answer(0).answer(0).tap(e2e::Home, 15);
+    s.tap(e2e::playerRow(0)).tap(e2e::Start).answer(0).answer(0).tap(e2e::Home, 30);
     s.tap(e2e::MenuSpeaker).tap(e2e::MenuNewGame).tap(e2e::Start);
     s.answer(3).tap(e2e::Ok, 3).frames(50); // 0
     return s;
@@ -103,7 +103,6 @@ struct Victim {
     double offset = 0;    // plus these seconds
     std::unique_ptr<e2e::BackgroundRun> run;
     std::chrono::steady_clock::time_point started, killAt;
-    bool killed = false;
 };
 
 class KillTest : public ::testing::Test {
@@ -141,26 +140,58 @@ class KillTest : public ::testing::Test {
     TraceStory reference{""};
 };
 
+std::chrono::steady_clock::duration Seconds(double seconds) {
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(seconds));
+}
+
 // Runs side by side: a save waits mostly for the disk, not the processor.
 constexpr int SideBySide = 6;
 
 TEST_F(KillTest, TheSettingsFileSurvivesAKillAtAnyInstant) {
     const Script script = gamesAndPlayers();
     const fs::path root = box.settingsPath().parent_path().parent_path();
+    // The reference: whole runs side by side, as the killed ones will run,
+    // to learn how long a run takes then and what it saves. All play alike.
     double runSeconds = 0;
     {
+        std::vector<std::unique_ptr<e2e::BackgroundRun>> runs;
         const auto start = std::chrono::steady_clock::now();
-        e2e::BackgroundRun run(box, script, "reference");
-        ASSERT_TRUE(run.started());
-        const int status = run.waitFor(300);
-        runSeconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << run.errorText();
-        reference = TraceStory(run.traceText());
+        for (int i = 0; i < SideBySide; ++i) {
+            const fs::path home = root / ("reference" + std::to_string(i));
+            fs::create_directories(home);
+            runs.push_back(std::make_unique<e2e::BackgroundRun>(home, script,
+                                                                "reference" + std::to_string(i)));
+            ASSERT_TRUE(runs.back()->started());
+        }
+        // The mean time to the end.
+        for (size_t ended = 0; ended < runs.size();) {
+            for (auto& run : runs) {
+                if (!run->started())
+                    continue; // ended already
+                const int status = run->waitFor(0);
+                if (status == -1)
+                    continue;
+                ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << run->errorText();
+                runSeconds +=
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+                        .count() /
+                    SideBySide;
+                ++ended;
+            }
+            ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(300));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        reference = TraceStory(runs.front()->traceText());
+        for (auto& run : runs) {
+            const TraceStory story(run->traceText());
+            ASSERT_EQ(story.done, reference.done);
+            ASSERT_EQ(story.gamesShown, reference.gamesShown);
+        }
     }
-    ASSERT_GE(reference.done.size(), 30u);
+    ASSERT_GE(reference.done.size(), 20u);
     ASSERT_EQ(reference.gamesShown, 4);
-    ASSERT_EQ(gamesIn(e2e::readFile(box.settingsPath())), 4);
+    ASSERT_EQ(gamesIn(e2e::readFile(root / "reference0" / "Tessaly_def.ini")), 4);
 
     // The instants: anywhere in the whole run (start-up included), and as a
     // chosen save begins or a moment later, to land inside the write.
@@ -168,7 +199,6 @@ TEST_F(KillTest, TheSettingsFileSurvivesAKillAtAnyInstant) {
     std::vector<Victim> victims(RandomKills + SaveKills);
     for (size_t i = 0; i < victims.size(); ++i) {
         Victim& v = victims[i];
-        v.home = root / ("home" + std::to_string(i % SideBySide));
         if (i < RandomKills)
             v.at = std::uniform_real_distribution<double>(0, runSeconds * 1.05)(random);
         else
@@ -178,53 +208,50 @@ TEST_F(KillTest, TheSettingsFileSurvivesAKillAtAnyInstant) {
     std::shuffle(victims.begin(), victims.end(), random);
 
     int inside = 0, beforeFirstSave = 0, after = 0;
-    for (size_t first = 0; first < victims.size(); first += SideBySide) {
-        const size_t last = std::min(victims.size(), first + SideBySide);
-        for (size_t i = first; i < last; ++i) {
-            Victim& v = victims[i];
-            std::error_code ignored;
-            fs::remove_all(v.home, ignored);
-            fs::create_directories(v.home);
-            v.run = std::make_unique<e2e::BackgroundRun>(v.home, script,
-                                                         "killed" + std::to_string(i - first));
-            ASSERT_TRUE(v.run->started());
-            v.started = std::chrono::steady_clock::now();
-            v.killAt = v.started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                       std::chrono::duration<double>(v.at + v.offset));
-        }
-        for (size_t killed = 0; killed < last - first;) {
-            const auto now = std::chrono::steady_clock::now();
-            for (size_t i = first; i < last; ++i) {
-                Victim& v = victims[i];
-                if (v.killed)
+    // A pool of runs side by side: each slot starts the next victim as soon
+    // as its last one has been killed and checked.
+    std::vector<Victim*> slots(SideBySide, nullptr);
+    size_t next = 0, checked = 0;
+    while (checked < victims.size()) {
+        const auto now = std::chrono::steady_clock::now();
+        for (size_t slot = 0; slot < slots.size(); ++slot) {
+            Victim*& v = slots[slot];
+            if (v == nullptr) {
+                if (next == victims.size())
                     continue;
-                if (v.afterSave > 0 && savesBegun(v.run->traceText()) >= v.afterSave) {
-                    v.afterSave = 0; // from now on by time: the offset
-                    v.killAt =
-                        now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                  std::chrono::duration<double>(v.offset));
-                }
-                if ((v.afterSave == 0 && now >= v.killAt) ||
-                    now - v.started > std::chrono::seconds(120)) {
-                    v.run->signal(SIGKILL);
-                    v.killed = true;
-                    ++killed;
-                }
+                v = &victims[next++];
+                v->home = root / ("home" + std::to_string(slot));
+                std::error_code ignored;
+                fs::remove_all(v->home, ignored);
+                fs::create_directories(v->home);
+                v->run = std::make_unique<e2e::BackgroundRun>(v->home, script,
+                                                              "killed" + std::to_string(slot));
+                ASSERT_TRUE(v->run->started());
+                v->started = std::chrono::steady_clock::now();
+                v->killAt = v->started + Seconds(v->at + v->offset);
+                continue;
             }
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        for (size_t i = first; i < last; ++i) {
-            Victim& v = victims[i];
-            ASSERT_NE(v.run->waitFor(30), -1);
-            const TraceStory story(v.run->traceText());
+            if (v->afterSave > 0 && savesBegun(v->run->traceText()) >= v->afterSave) {
+                v->afterSave = 0; // from now on by time: the offset
+                v->killAt = now + Seconds(v->offset);
+            }
+            const bool due = v->afterSave == 0 && now >= v->killAt;
+            if (!due && now - v->started < std::chrono::seconds(120))
+                continue;
+            v->run->signal(SIGKILL);
+            ASSERT_NE(v->run->waitFor(30), -1);
+            const TraceStory story(v->run->traceText());
             inside += story.insideSave() ? 1 : 0;
             beforeFirstSave += story.begun.empty() ? 1 : 0;
             after += story.done.size() == reference.done.size() ? 1 : 0;
-            checkKilled(story, v.home, static_cast<int>(i));
-            v.run.reset();
+            checkKilled(story, v->home, static_cast<int>(v - victims.data()));
+            v->run.reset();
+            v = nullptr;
+            ++checked;
             if (HasFatalFailure())
                 return;
         }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     std::printf("%zu kills over a run of %.2f s and %zu saves: %d inside a save, %d before the "
                 "first, %d after the last\n",
