@@ -103,6 +103,7 @@ class Monkey final : public FrameObserver {
     int64_t restarts = 0;
     int64_t idlePasses = 0;
     bool failed = false;
+    bool justAppeared = false; // a reveal or a box begins with the next frame
     menus::PlayerTable before{};
     const framework::Game* game = nullptr; // the run of the program being played
 };
@@ -139,6 +140,9 @@ bool Monkey::FileHoldsTheTable(const char* when) {
 
 void Monkey::AfterFrame(int32_t drawn, int32_t next) {
     ++frames;
+    justAppeared = drawn != next && (next == static_cast<int32_t>(AppState::RoundCorrect) ||
+                                     next == static_cast<int32_t>(AppState::RoundWrong) ||
+                                     next == static_cast<int32_t>(AppState::DialogShown));
     const menus::PlayerTable& now = menus::playerTable();
     const bool gameEnded = isRound(drawn) && next == static_cast<int32_t>(AppState::NewGameScreen);
     int recorded = 0;
@@ -221,7 +225,12 @@ Spot Monkey::AnySpot(int32_t state) {
 void Monkey::Play(ScriptDriver& driver) {
     const uint32_t what = Below(100);
     const Spot at = AnySpot(game->TraceState());
-    if (what < 50) { // a tap
+    if (justAppeared && Below(2) == 0) { // a tap in the first frame of a reveal or a box
+        justAppeared = false;
+        Post(driver, Kind::Down, at.x, at.y);
+        Post(driver, Kind::Up, at.x, at.y);
+        Frames(driver, 1);
+    } else if (what < 50) { // a tap
         Post(driver, Kind::Down, at.x, at.y);
         Frames(driver, 1 + Below(3));
         Post(driver, Kind::Up, at.x, at.y);

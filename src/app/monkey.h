@@ -8,7 +8,8 @@
 namespace app {
 
 // A seeded random player on the headless backend: taps (mostly on the
-// game's buttons), taps within one frame, drags, long holds, keys, the game
+// game's buttons), taps within one frame and in the first frame of a reveal
+// or a box, drags, long holds, keys, the game
 // sent to the background and back, and the exit confirmed now and then
 // (the program is then started again). It checks as it plays:
 //   - frames keep running (a game that stops drawing is a hang);
