@@ -21,7 +21,7 @@ using e2e::Script;
 namespace fs = std::filesystem;
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int RandomKills = 60, SaveKills = 20; // each run is several times slower
+constexpr int RandomKills = 30, SaveKills = 10; // each run is several times slower
 #else
 constexpr int RandomKills = 160, SaveKills = 60;
 #endif

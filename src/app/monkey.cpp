@@ -22,9 +22,11 @@ struct Spot {
 };
 
 // Where the buttons of each screen are: most of a player's taps land on
-// those of the screen shown.
-constexpr Spot MenuButtons[] = {{80, 180},  {240, 180}, {80, 210}, {240, 210},
-                                {240, 180}, {250, 9},   {275, 9},  {300, 9}};
+// those of the screen shown, the exit and minimise buttons less often (each
+// exit starts the program again, intro and all).
+constexpr Spot MenuButtons[] = {{80, 180},  {240, 180}, {80, 210},  {240, 210}, {240, 180},
+                                {240, 180}, {240, 180}, {240, 210}, {80, 180},  {250, 9},
+                                {250, 9},   {275, 9},   {300, 9}};
 constexpr Spot BackButton[] = {{250, 220}};
 constexpr Spot NewGameButtons[] = {{50, 83},  {50, 95},   {50, 107},  {50, 119},
                                    {80, 216}, {250, 216}, {250, 216}, {250, 216},
