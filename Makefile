@@ -3,6 +3,8 @@
 
 PACKAGES := cmake g++ make pkg-config libgtest-dev libbenchmark-dev \
             libsdl2-dev libsdl2-mixer-dev libstb-dev python3
+# The packaging tools: the .deb test, the menu entry and AppStream validators.
+DESKTOP_PACKAGES := dpkg-dev lintian desktop-file-utils appstream xz-utils
 JOBS     ?= $(shell nproc)
 
 BUILD      := build
@@ -14,7 +16,7 @@ BUILD_BENCH := build-bench
 all: build
 
 deps:
-	@missing=""; for p in $(PACKAGES); do \
+	@missing=""; for p in $(PACKAGES) $(DESKTOP_PACKAGES); do \
 	    dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -79,6 +81,18 @@ screenshots: build
 
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+# --- Installing and packaging -------------------------------------------------
+# make install [PREFIX=/usr/local] [DESTDIR=...]: the program, its questions,
+# menu entry, icons, AppStream metadata and manual page (cmake/install.cmake).
+# make package: build/tessaly_<version>_amd64.deb, made by CPack.
+PREFIX ?= /usr/local
+.PHONY: install package
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH)

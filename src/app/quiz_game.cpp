@@ -16,6 +16,7 @@ uint8_t penDown = 0;
 uint8_t clickArmed = 1;
 int32_t penX = 0;
 int32_t penY = 0;
+KeyPress keyPresses[KeysInFlight];
 
 namespace {
 
@@ -114,6 +115,7 @@ void QuizGame::OnFrame() {
     }
     NoteScreenDrawn(static_cast<int32_t>(appState));
     drawState(*canvas);
+    AdvanceKeys(*this);
     saveChanges();
     platform::Sleep(FrameSleepMs);
     // A screen that confirmed the exit has closed the game: the Screen is
@@ -169,8 +171,19 @@ int32_t QuizGame::TraceState() const {
     return static_cast<int32_t>(appState);
 }
 
-// The game is played with the stylus alone.
-void QuizGame::OnKeyDown(int32_t) {}
+// A key down is recorded like the pen; the widget whose Shortcut holds the
+// key turns it into a tap in the two frames that follow (ui/widget_touch.cpp).
+// A key is a whole tap when it goes down, so its key up has nothing to do.
+// With every entry in flight (four keys in one frame) a further key is lost.
+void QuizGame::OnKeyDown(int32_t key) {
+    for (KeyPress& k : keyPresses) {
+        if (k.code == 0) {
+            k = KeyPress{key, KeyPhase::Down, appState};
+            return;
+        }
+    }
+}
+
 void QuizGame::OnKeyUp(int32_t) {}
 
 // The hooks only record the pen; widgets turn it into taps in the frames

@@ -68,6 +68,8 @@ int RunProgram(int argc, const char* const* argv, GameFactory makeGame) {
         platform::SetHomeDir(options.home);
     if (!options.programDir.empty())
         platform::SetProgramDir(options.programDir);
+    if (!options.questions.empty())
+        platform::SetQuestionFile(options.questions);
     if (options.monkey)
         return RunMonkey(options.monkeySeed, options.monkeyFrames, options.trace ? stdout : nullptr,
                          makeGame);
