@@ -61,6 +61,20 @@ bench: deps bench-deps
 	cmake --build $(BUILD_BENCH) -j $(JOBS) --target tessaly_bench
 	./$(BUILD_BENCH)/tessaly_bench $(BENCH_ARGS)
 
+# --- reliability: the seeded monkey for a million frames in the sanitizer
+# build (make test plays 100 000 in both builds through ctest).
+SOAK_SEED   ?= 1
+SOAK_FRAMES ?= 1000000
+SOAK_HOME   := $(BUILD_SAN)/soak-home
+.PHONY: soak
+soak: deps
+	cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DTESSALY_WERROR=ON -DTESSALY_SANITIZE=ON
+	cmake --build $(BUILD_SAN) -j $(JOBS) --target tessaly
+	rm -rf $(SOAK_HOME) && mkdir -p $(SOAK_HOME)
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	    ./$(BUILD_SAN)/tessaly --home $(SOAK_HOME) --monkey $(SOAK_SEED) $(SOAK_FRAMES)
+# --- end of reliability
+
 # Runs every script of docs/screens/scripts/ through the headless runner, each
 # in a fresh home folder, with the real question file, and writes the shots
 # as PNG files into docs/screens/.

@@ -4,6 +4,7 @@
 #include "platform/sound.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -140,6 +141,33 @@ TEST_F(DesktopTest, SoundsPlayOnTheDummyDeviceAndNeverFail) {
     speaker.stopMusics();
     speaker.close();
     EXPECT_FALSE(speaker.playSound(cue, 0x10000000));
+}
+
+TEST_F(DesktopTest, ANewCuePlaysWhenEveryChannelIsBusy) {
+    // Two long cues of the program (4.8 s and 3.7 s): eight of the first
+    // fill every channel of the mixer; the next cue must still be heard.
+    platform::Speaker speaker;
+    platform::Sound wrong;
+    platform::Sound next;
+    if (!speaker.open(22050, 16, true, 1, 1))
+        GTEST_SKIP() << "no audio device: " << SDL_GetError();
+    ASSERT_TRUE(wrong.load(nullptr, 276));
+    ASSERT_TRUE(next.load(nullptr, 277));
+    for (int i = 0; i < 8; ++i)
+        ASSERT_TRUE(speaker.playSound(wrong, 0x10000000)) << "cue " << i;
+    const int channels = Mix_AllocateChannels(-1);
+    ASSERT_EQ(Mix_Playing(-1), channels); // all busy
+    const Mix_Chunk* busy = Mix_GetChunk(0);
+
+    EXPECT_TRUE(speaker.playSound(next, 0x10000000));
+    int playingNext = 0;
+    for (int c = 0; c < channels; ++c)
+        playingNext += Mix_Playing(c) != 0 && Mix_GetChunk(c) != busy ? 1 : 0;
+    EXPECT_EQ(playingNext, 1); // it took one channel, the others play on
+    EXPECT_EQ(Mix_Playing(-1), channels);
+    for (int i = 0; i < 20; ++i) // and so does every cue after it
+        EXPECT_TRUE(speaker.playSound(i % 2 == 0 ? wrong : next, 0x10000000));
+    speaker.close();
 }
 
 } // namespace

@@ -237,7 +237,7 @@ TEST(PlayerTable, SettingsFileLivesInTheHomeFolder) {
     EXPECT_EQ(menus::playerTable().players[0].totalWinnings, 2000);
     EXPECT_EQ(menus::playerTable().players[0].gamesPlayed, 1);
 
-    // A home folder that cannot be written: nothing saved, nothing reported.
+    // A home folder that cannot be written: nothing saved (and told on stderr).
     fs::create_directories(dir.path() / "blocked");
     std::ofstream(dir.path() / "blocked" / "file") << "x";
     platform::SetHomeDir(dir.path() / "blocked" / "file");

@@ -208,8 +208,10 @@ TEST_F(ProgramTest, RunsAScriptWithTraceAndShot) {
             out),
         0)
         << Stderr();
-    // The program is the quiz game: its first frames are the intro (state 0).
-    EXPECT_EQ(out, "frame 1 state 0\nframe 2 state 0\nframe 3 state 0\nframe 4 state 0\n");
+    // The program is the quiz game: its first frames are the intro (state 0),
+    // then the save of the players' table at exit (the start values' hash).
+    EXPECT_EQ(out, "frame 1 state 0\nframe 2 state 0\nframe 3 state 0\nframe 4 state 0\n"
+                   "save begin 4a35f87269ae3564\nsave end 4a35f87269ae3564\n");
     std::vector<char> shot;
     // The shots folder did not exist: the runner made it.
     ASSERT_TRUE(platform::ReadWholeFile(root / "shots" / "new" / "first.bmp", shot));

@@ -7,7 +7,7 @@ namespace app {
 
 const char* Usage() {
     return "usage: tessaly [--home DIR] [--program-dir DIR] [--questions FILE]\n"
-           "               [--script FILE [--shots DIR] [--trace]]\n"
+           "               [--script FILE [--shots DIR] [--trace]] [--monkey SEED FRAMES]\n"
            "               [--scale N] [--fullscreen] [--help] [--version]\n"
            "  --home DIR         folder of the settings file (default: the per-user data folder)\n"
            "  --program-dir DIR  the program's folder, where question.txt is looked for\n"
@@ -15,7 +15,9 @@ const char* Usage() {
            "  --questions FILE   play with this question file (Windows-1251, UTF-8 or UTF-16)\n"
            "  --script FILE      run without a window, input from FILE\n"
            "  --shots DIR        folder of the script's shots (default: the working folder)\n"
-           "  --trace            print one line per frame and per sound played\n"
+           "  --trace            print one line per frame, per sound played and per save\n"
+           "  --monkey SEED FRAMES  play FRAMES frames headless with random input from SEED,\n"
+           "                     checking the players' records and the settings file\n"
            "  --scale N          first window size: 320x240 times N (1 to 16, default 2)\n"
            "  --fullscreen       start in full screen (F11 or Alt+Enter toggles)\n"
            "  --help             this text\n"
@@ -24,10 +26,14 @@ const char* Usage() {
 
 namespace {
 
-bool ParseScale(const char* text, int32_t& out) {
+template <typename Number> bool ParseNumber(const char* text, Number& out) {
     const char* end = text + std::strlen(text);
     auto [rest, fault] = std::from_chars(text, end, out);
-    return fault == std::errc() && rest == end && out >= 1 && out <= 16;
+    return fault == std::errc() && rest == end;
+}
+
+bool ParseScale(const char* text, int32_t& out) {
+    return ParseNumber(text, out) && out >= 1 && out <= 16;
 }
 
 } // namespace
@@ -58,6 +64,14 @@ bool ParseCommandLine(int argc, const char* const* argv, Options& options, std::
                 error = "bad value for --scale: " + std::string(value);
                 return false;
             }
+        } else if (arg == "--monkey") {
+            if (i + 2 >= argc || !ParseNumber(argv[i + 1], options.monkeySeed) ||
+                !ParseNumber(argv[i + 2], options.monkeyFrames) || options.monkeyFrames < 1) {
+                error = "--monkey needs a seed and a number of frames";
+                return false;
+            }
+            options.monkey = true;
+            i += 2;
         } else if (arg == "--trace") {
             options.trace = true;
         } else if (arg == "--fullscreen") {

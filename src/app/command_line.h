@@ -12,7 +12,10 @@ struct Options {
     std::string script;     // --script: run headless from this file
     std::string shots;      // --shots: folder of the script's shots
     bool trace = false;     // --trace: frames and sounds on standard output
-    int32_t scale = 2;      // --scale: first window size, times 320x240
+    bool monkey = false;    // --monkey SEED FRAMES: a seeded random player, headless
+    uint32_t monkeySeed = 0;
+    int64_t monkeyFrames = 0;
+    int32_t scale = 2; // --scale: first window size, times 320x240
     bool fullscreen = false;
     bool help = false;
     bool version = false;

@@ -99,7 +99,7 @@ std::unique_ptr<Picture> QuizGame::makeLogo() {
 
 void QuizGame::OnShutdown() {
     speaker.close();
-    menus::saveSettings(); // not writable: silently not saved
+    menus::saveSettings(); // not writable: reported once, the old file stays whole
     picBackdrop.reset();
     picFont.reset();
     picSheet.reset();
@@ -113,14 +113,25 @@ void QuizGame::OnFrame() {
     if (canvas == nullptr) {
         return; // no back buffer: this frame draws and presents nothing
     }
+    NoteScreenDrawn(static_cast<int32_t>(appState));
     drawState(*canvas);
     AdvanceKeys(*this);
+    saveChanges();
     platform::Sleep(FrameSleepMs);
     // A screen that confirmed the exit has closed the game: the Screen is
     // gone and there is nothing left to present.
     if (framework::Screen* shown = GetScreen()) {
         shown->Present();
     }
+}
+
+// Every change of the players' table (a game recorded, a player created or
+// deleted, the speaker, the chosen player) is written in the frame that made
+// it, before the screen can show it; a frame that changed nothing writes
+// nothing. A name being typed is no change yet: it counts from its "Ок".
+void QuizGame::saveChanges() {
+    if (appState != AppState::NewPlayerScreen)
+        menus::saveSettingsIfChanged();
 }
 
 // A state set during a frame is drawn from the next frame on.
@@ -179,6 +190,7 @@ void QuizGame::OnKeyUp(int32_t) {}
 // that follow. Moves are not recorded: while held, the pen point stays where
 // the stylus touched down.
 void QuizGame::OnStylusDown(Point p) {
+    NotePressStarted(); // on the screen the last frame showed
     penDown = 1;
     penX = p.x;
     penY = p.y;

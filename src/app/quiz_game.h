@@ -109,6 +109,8 @@ class QuizGame : public framework::Game {
     void openSound();
     // The screen of the current AppState.
     void drawState(Canvas& canvas);
+    // Writes the players' table when this frame changed it.
+    void saveChanges();
 };
 
 // The resource id of a cue's WAVE data (279 for CueGameEnd ... 271 for CuePhone).

@@ -1,9 +1,11 @@
 #include "app/runner.h"
 
+#include "app/monkey.h"
 #include "platform/clock.h"
 #include "platform/desktop/sdl_backend.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/stop_signals.h"
 
 #include <SDL.h>
 #include <filesystem>
@@ -60,12 +62,17 @@ int RunProgram(int argc, const char* const* argv, GameFactory makeGame) {
         std::printf("tessaly %s\n", TESSALY_VERSION);
         return 0;
     }
+    // Before SDL starts: SIGINT, SIGTERM and SIGHUP all end the game in order.
+    platform::CatchStopSignals();
     if (!options.home.empty())
         platform::SetHomeDir(options.home);
     if (!options.programDir.empty())
         platform::SetProgramDir(options.programDir);
     if (!options.questions.empty())
         platform::SetQuestionFile(options.questions);
+    if (options.monkey)
+        return RunMonkey(options.monkeySeed, options.monkeyFrames, options.trace ? stdout : nullptr,
+                         makeGame);
     if (!options.script.empty())
         return RunScriptFile(options, makeGame);
     return RunDesktop(options, makeGame);

@@ -2,8 +2,10 @@
 
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/trace.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -11,6 +13,11 @@ namespace menus {
 namespace {
 
 PlayerTable table; // process-wide, set by loadSettings at start-up
+
+// The bytes last written to the settings file or tried (as read at
+// start-up until the first save): a save is due only when the table differs.
+PlayerTableBytes lastSaved{};
+bool saveFailureReported = false; // until the next save that succeeds
 
 void putU8s(PlayerTableBytes& out, size_t at, const uint8_t* from, size_t n) {
     std::memcpy(out.data() + at, from, n);
@@ -140,15 +147,61 @@ PlayerTable& playerTable() {
     return table;
 }
 
+uint64_t playerTableHash(const PlayerTableBytes& bytes) {
+    uint64_t hash = 0xCBF29CE484222325u; // 64-bit FNV-1a
+    for (uint8_t b : bytes)
+        hash = (hash ^ b) * 0x100000001B3u;
+    return hash;
+}
+
+namespace {
+
+// Writes the bytes whole (temporary file, flush, rename): an interrupted or
+// failed save leaves the previous file as it was. A failure is reported
+// once, and the same table is not tried again until it changes (or at exit).
+bool writeSettings(const PlayerTableBytes& bytes) {
+    lastSaved = bytes;
+    const auto hash = static_cast<unsigned long long>(playerTableHash(bytes));
+    platform::TraceEvent("save begin %016llx", hash);
+    std::filesystem::path path;
+    const bool resolved = platform::ResolveDevicePath(settingsPath, path);
+    if (resolved && platform::WriteFileReplacing(path, bytes.data(), bytes.size())) {
+        platform::TraceEvent("save end %016llx", hash);
+        saveFailureReported = false;
+        return true;
+    }
+    platform::TraceEvent("save failed %016llx", hash);
+    if (!saveFailureReported) {
+        std::fprintf(stderr,
+                     "tessaly: cannot save the players' records in %s; the game goes on and "
+                     "tries again at the next change\n",
+                     resolved ? path.string().c_str() : settingsPath);
+        saveFailureReported = true;
+    }
+    return false;
+}
+
+} // namespace
+
 void loadSettings() {
     std::filesystem::path path;
     table = platform::ResolveDevicePath(settingsPath, path) ? loadPlayerTable(path)
                                                             : freshPlayerTable();
+    encodePlayerTable(table, lastSaved);
 }
 
 bool saveSettings() {
-    std::filesystem::path path;
-    return platform::ResolveDevicePath(settingsPath, path) && savePlayerTable(table, path);
+    PlayerTableBytes bytes{};
+    encodePlayerTable(table, bytes);
+    return writeSettings(bytes);
+}
+
+bool saveSettingsIfChanged() {
+    PlayerTableBytes bytes{};
+    encodePlayerTable(table, bytes);
+    if (bytes == lastSaved)
+        return true;
+    return writeSettings(bytes);
 }
 
 bool slotInUse(const PlayerTable& t, int slot) {

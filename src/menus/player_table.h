@@ -73,11 +73,20 @@ void sanitisePlayerTable(PlayerTable& table);
 // Replaces the file with the 228 bytes; false, silently, when it cannot.
 bool savePlayerTable(const PlayerTable& table, const std::filesystem::path& path);
 
-// The process-wide table, and its load at start-up and save at shutdown
-// from and to the settings file.
+// The process-wide table, and its load at start-up and saves to the
+// settings file. With --trace each save leaves "save begin H" before and
+// "save end H" (or "save failed H") after it, H the hash below in 16 hex
+// digits. A failed save is reported once on standard error.
 [[nodiscard]] PlayerTable& playerTable();
 void loadSettings();
+// Writes the table (at shutdown: always).
 bool saveSettings();
+// Writes the table only when it differs from what was last saved or tried:
+// run after every frame, it puts each change on the disk before the screen
+// shows it, and writes nothing while nothing changes.
+bool saveSettingsIfChanged();
+// 64-bit FNV-1a of the 228 bytes, as the trace names a saved table.
+[[nodiscard]] uint64_t playerTableHash(const PlayerTableBytes& bytes);
 
 // Player records.
 [[nodiscard]] bool slotInUse(const PlayerTable& table, int slot);

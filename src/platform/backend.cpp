@@ -1,5 +1,7 @@
 #include "platform/backend.h"
 
+#include "platform/stop_signals.h"
+
 namespace platform {
 namespace {
 
@@ -32,6 +34,9 @@ void Backend::ForgetWindow(Window& gone) {
 }
 
 bool Backend::PeekMessage(Message& out) {
+    // A stop signal is the close message, whatever the backend.
+    if (TakeStopRequest())
+        PostMessage(MsgClose, 0, 0);
     PumpEvents();
     return queue.Take(out);
 }

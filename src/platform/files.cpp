@@ -5,6 +5,7 @@
 #include <system_error>
 
 #if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -44,6 +45,21 @@ bool WriteAndFlush(const fs::path& path, const void* data, size_t size) {
         return false;
 #endif
     return std::fclose(file.release()) == 0;
+}
+
+// Makes a rename in the folder durable: the new name must survive a power
+// cut as well as the bytes it names. A file system that cannot sync a folder
+// has already made the rename as durable as it can.
+void SyncFolder(const fs::path& folder) {
+#if defined(__unix__) || defined(__APPLE__)
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+#else
+    (void)folder;
+#endif
 }
 
 } // namespace
@@ -95,6 +111,7 @@ bool WriteFileReplacing(const fs::path& path, const void* data, size_t size) {
         fs::remove(temp, error);
         return false;
     }
+    SyncFolder(path.parent_path());
     return true;
 }
 

@@ -20,8 +20,9 @@ namespace platform {
 [[nodiscard]] bool ReadWholeFile(const std::filesystem::path& path, std::vector<char>& out);
 
 // Replaces the file with `size` bytes: they go to a temporary file in the
-// same folder, which is then renamed over the old file, so a failed or
-// interrupted write leaves the previous file whole. False when anything
+// same folder, flushed and synced to the disk, which is then renamed over
+// the old file, and the folder is synced, so a failed or interrupted write
+// (a killed process, a power cut) leaves the previous file whole. False when anything
 // fails (a folder that cannot be written, a full disk); nothing is reported.
 [[nodiscard]] bool WriteFileReplacing(const std::filesystem::path& path, const void* data,
                                       size_t size);

@@ -35,6 +35,33 @@
 // the screen in frame 1 leaves the key nothing to do in frame 2. Holding a
 // key makes no second tap (the framework drops the repeats). The keys are
 // looked at before the pen: a key tap leaves the pen alone.
+//
+// A press acts only on the screen on which it began: a widget of a screen
+// (or question) that appeared after the stylus went down is neither pressed
+// nor tapped by it. Without this, a stylus lifted as the next question
+// appears would answer it with a letter the player never chose, and a tap
+// lifted during the intro would press the button of the main menu under it.
+// Such a press stays pending and harmless until the stylus goes down again.
+
+namespace {
+
+int32_t drawnScreen = -1;  // the screen the last frame drew
+uint32_t screenSerial = 0; // grows whenever a frame draws another screen
+uint32_t pressSerial = 0;  // screenSerial when the stylus went down
+
+} // namespace
+
+void NoteScreenDrawn(int32_t screen) {
+    if (screen != drawnScreen) {
+        drawnScreen = screen;
+        ++screenSerial;
+    }
+}
+
+void NotePressStarted() {
+    pressSerial = screenSerial;
+}
+
 Touch TouchWidget(QuizGame& game, bool inHitArea, Shortcut keys) {
     for (KeyPress& k : keyPresses) {
         if (!keys.matches(k.code) || k.screen != game.appState)
@@ -48,7 +75,7 @@ Touch TouchWidget(QuizGame& game, bool inHitArea, Shortcut keys) {
         game.clickSound();
         return Touch::Pressed;
     }
-    if (!inHitArea) {
+    if (!inHitArea || pressSerial != screenSerial) {
         return Touch::None;
     }
     if (penDown == 1) {

@@ -17,6 +17,12 @@ Touch TouchWidget(QuizGame& game, bool inHitArea, Shortcut keys = {});
 // for the next frame; a key that no widget of its screen took is dropped.
 void AdvanceKeys(const QuizGame& game);
 
+// What the rule needs to know of screens: each frame names the screen it is
+// about to draw (its AppState), and the stylus-down hook marks the press as
+// made on the screen the player saw, the one the last frame drew.
+void NoteScreenDrawn(int32_t screen);
+void NotePressStarted();
+
 // Hit areas: strict excludes all four edges of (x, y, x + w, y + h), inclusive
 // includes them. Both read the pen point the stylus hooks recorded.
 bool PenInsideStrict(int32_t x, int32_t y, int32_t w, int32_t h);

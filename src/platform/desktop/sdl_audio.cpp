@@ -65,7 +65,16 @@ std::unique_ptr<SoundData> SdlAudio::Load(std::span<const uint8_t> wave, int32_t
 bool SdlAudio::Play(SoundData& sound) {
     if (!open)
         return false;
-    return Mix_PlayChannel(-1, static_cast<MixSound&>(sound).chunk, 0) >= 0;
+    Mix_Chunk* chunk = static_cast<MixSound&>(sound).chunk;
+    if (Mix_PlayChannel(-1, chunk, 0) >= 0)
+        return true;
+    // Every channel is busy: the new cue, which marks what just happened,
+    // takes the channel of the cue that has played longest.
+    const int oldest = Mix_GroupOldest(-1);
+    if (oldest < 0)
+        return false;
+    Mix_HaltChannel(oldest);
+    return Mix_PlayChannel(oldest, chunk, 0) >= 0;
 }
 
 void SdlAudio::StopMusic() {

@@ -4,7 +4,8 @@
 
 namespace platform {
 
-// SDL_mixer output: each cue on a free channel of several, so cues overlap.
+// SDL_mixer output: each cue on a free channel of several, so cues overlap;
+// when all are busy, a new cue takes the channel of the oldest one.
 class SdlAudio final : public AudioDevice {
   public:
     ~SdlAudio() override;
