@@ -97,6 +97,29 @@ TEST(GameRound, RightAnswerAtFifteenWinsTheMillion) {
     EXPECT_EQ(r.lastState(), StateNewGame);
 }
 
+// The game is recorded as its end is shown: a window closed on the message
+// (or a process killed there) keeps it.
+TEST(GameRound, AGameIsRecordedWhenItsEndIsShown) {
+    const struct {
+        int answersRight;
+        int32_t amount;
+    } cases[] = {{5, 1000}, {15, 1000000}};
+    for (const auto& c : cases) {
+        e2e::Sandbox box("all_a.txt");
+        box.writeSettings(annaSettings());
+        Script s = toFirstQuestion();
+        climbTo(s, c.answersRight + 1);
+        if (c.answersRight < 15)
+            s.answer(1);
+        s.frames(3); // the message stays up; the script ends with the close message
+        const e2e::Result r = box.run(s);
+        ASSERT_EQ(r.exitCode, 0) << r.trace;
+        EXPECT_EQ(r.lastState(), StateDialog);
+        EXPECT_EQ(r.player(0).winnings, 500 + c.amount) << c.answersRight;
+        EXPECT_EQ(r.player(0).games, 4) << c.answersRight;
+    }
+}
+
 TEST(GameRound, HomeRecordsNothingAndTheNextGameStartsAfresh) {
     e2e::Sandbox box("all_a.txt");
     box.writeSettings(annaSettings());

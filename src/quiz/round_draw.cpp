@@ -98,7 +98,7 @@ void endRightReveal(QuizGame& game) {
         game.playCue(CueFinal);
         std::snprintf(game.textBuffer, sizeof game.textBuffer, texts::FinalMessageFormat,
                       static_cast<int>(table.bankedWinnings));
-        openRoundBox(game, PendingAction::PendingGameOver, game.textBuffer, DialogInfo);
+        endGame(game);
         return;
     }
     game.playCue(CueNextQuestion);
@@ -111,7 +111,7 @@ void endWrongReveal(QuizGame& game) {
     game.playCue(CueGameEnd);
     std::snprintf(game.textBuffer, sizeof game.textBuffer, texts::GameOverFormat,
                   static_cast<int>(menus::playerTable().bankedWinnings));
-    openRoundBox(game, PendingAction::PendingGameOver, game.textBuffer, DialogInfo);
+    endGame(game);
 }
 
 } // namespace

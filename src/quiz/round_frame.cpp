@@ -45,7 +45,7 @@ void QuizGame::roundFrame(Canvas& canvas, int32_t phase) {
 
     if (pendingAction == PendingAction::PendingGameOver) {
         pendingAction = PendingAction::None;
-        quiz::recordGameAndLeave(*this, table.bankedWinnings);
+        quiz::leaveEndedGame(*this); // recorded when its box opened
         return;
     }
     if (pendingAction == PendingAction::PendingTakeMoney) {

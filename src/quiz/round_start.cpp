@@ -25,8 +25,17 @@ namespace quiz {
 
 void recordGameAndLeave(QuizGame& game, int32_t amount) {
     menus::recordGame(menus::playerTable(), amount);
+    leaveEndedGame(game);
+}
+
+void leaveEndedGame(QuizGame& game) {
     messageDialog.dialogResult = DialogOpen;
     game.appState = AppState::NewGameScreen;
+}
+
+void endGame(QuizGame& game) {
+    if (openRoundBox(game, PendingAction::PendingGameOver, game.textBuffer, DialogInfo))
+        menus::recordGame(menus::playerTable(), menus::playerTable().bankedWinnings);
 }
 
 bool boxOpen(const QuizGame& game) {

@@ -56,5 +56,11 @@ void revealAnswer(QuizGame& game, Canvas& canvas, bool right);
 // Adds the game's amount to the current player's record and returns to the
 // new-game screen.
 void recordGameAndLeave(QuizGame& game, int32_t amount);
+// Returns to the new-game screen from a game already recorded.
+void leaveEndedGame(QuizGame& game);
+// Opens the box that tells how a game ended and records the game at once, so
+// that the record reaches the settings file while the box is still showing
+// (a window closed or a process killed on that box loses nothing).
+void endGame(QuizGame& game);
 
 } // namespace quiz
