@@ -1,6 +1,7 @@
 #include "app/monkey.h"
 
 #include "app/app_state.h"
+#include "app/quiz_game.h"
 #include "app/script_driver.h"
 #include "menus/player_table.h"
 #include "platform/files.h"
@@ -108,6 +109,7 @@ class Monkey final : public FrameObserver {
     bool justAppeared = false; // a reveal or a box begins with the next frame
     menus::PlayerTable before{};
     const framework::Game* game = nullptr; // the run of the program being played
+    bool gameOverShown = false; // the message that ends a game is up (the game is recorded)
 };
 
 bool Monkey::Fail(const std::string& what) {
@@ -146,7 +148,16 @@ void Monkey::AfterFrame(int32_t drawn, int32_t next) {
                                      next == static_cast<int32_t>(AppState::RoundWrong) ||
                                      next == static_cast<int32_t>(AppState::DialogShown));
     const menus::PlayerTable& now = menus::playerTable();
-    const bool gameEnded = isRound(drawn) && next == static_cast<int32_t>(AppState::NewGameScreen);
+    // A game ends as the message that ends it opens (it is recorded then), or
+    // as the money taken leaves the round; the way out of that message ends
+    // nothing more.
+    const auto* quizGame = dynamic_cast<const QuizGame*>(game);
+    const bool overNow =
+        quizGame != nullptr && quizGame->pendingAction == PendingAction::PendingGameOver;
+    const bool gameEnded =
+        (overNow && !gameOverShown) ||
+        (!gameOverShown && isRound(drawn) && next == static_cast<int32_t>(AppState::NewGameScreen));
+    gameOverShown = overNow;
     int recorded = 0;
     for (int k = 0; k < menus::PlayerSlots; ++k) {
         const menus::PlayerRecord& was = before.players[k];
@@ -281,6 +292,7 @@ int Monkey::Run(GameFactory makeGame) {
             return Fail("the game did not start"), 1;
         // Loaded from the file the last run saved at its exit.
         before = menus::playerTable();
+        gameOverShown = false;
         if (restarts > 0)
             FileHoldsTheTable("after a restart");
         ScriptDriver driver(*program, session.backend, session.clock, trace, this);
