@@ -158,6 +158,33 @@ TEST(CanvasPolygon, OffTargetRowsAreDropped) {
     EXPECT_EQ(Rows(*t.target), (std::vector<std::string>(4, ".####.")));
 }
 
+TEST(CanvasPolygon, EdgesAcrossTheWhole32BitRangeWalkOnlyTheTargetRows) {
+    // Edges of 2^32 rows: walked row by row they took seconds; only the
+    // target's rows are walked, with the same fixed-point steps.
+    CountingCanvas t(6, 4);
+    const Point quad[] = {{1, INT32_MIN}, {5, INT32_MIN}, {5, INT32_MAX}, {1, INT32_MAX}};
+    t.canvas.SolidPolygon(quad, 4, 1);
+    EXPECT_EQ(Rows(*t.target), (std::vector<std::string>(4, ".####.")));
+
+    // Slanted edges entering from far above cross the target's rows where
+    // stepping row by row puts them: the same triangle moved 65536 rows down
+    // on a tall target draws the same rows.
+    CountingCanvas slant(8, 3);
+    const Point tri[] = {{-65536, -65536}, {4, 2}, {0, 2}};
+    slant.canvas.SolidPolygon(tri, 3, 1);
+    CountingCanvas reference(8, 65539);
+    const Point moved[] = {{-65536, 0}, {4, 65538}, {0, 65538}};
+    reference.canvas.SolidPolygon(moved, 3, 1);
+    int32_t drawn = 0;
+    for (int32_t y = 0; y < 3; ++y) {
+        for (int32_t x = 0; x < 8; ++x) {
+            EXPECT_EQ(At(*slant.target, x, y), At(*reference.target, x, y + 65536)) << x << "," << y;
+            drawn += At(*slant.target, x, y) != 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(drawn, 0);
+}
+
 TEST(CanvasPolyline, ClosesTheChain) {
     CountingCanvas t(5, 4);
     const Point points[] = {{0, 0}, {4, 0}, {4, 3}};
