@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,25 @@ INSTANTIATE_TEST_SUITE_P(Files, HostilePicture,
                                  c = c == '-' ? '_' : c;
                              return name;
                          });
+
+// Every input of the picture fuzz target's corpus (the faults it found among
+// them) decodes or is refused, without a fault under the sanitizers.
+TEST(PictureCorpus, EveryInputDecodesOrIsRefusedCleanly) {
+    int decoded = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(TESSALY_SOURCE_DIR) / "tests/fuzz/corpus/picture_fuzz")) {
+        const std::vector<uint8_t> bytes = ReadBytes(entry.path());
+        const std::unique_ptr<Bitmap> results[] = {framework::DecodeImage(bytes),
+                                                   framework::DecodeBitmapResource(bytes)};
+        for (const auto& bitmap : results) {
+            if (bitmap != nullptr) {
+                EXPECT_TRUE(framework::ImageSizeAllowed(bitmap->width, bitmap->height)) << entry.path();
+                EXPECT_EQ(bitmap->rgb.size(), size_t(bitmap->width) * size_t(bitmap->height) * 3);
+                ++decoded;
+            }
+        }
+    }
+    EXPECT_GE(decoded, 10); // the seeds that are real pictures
+}
 
 // ------------------------------------------------------------------ limits
 
