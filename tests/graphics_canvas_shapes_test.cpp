@@ -194,6 +194,49 @@ TEST(CanvasPolyline, ClosesTheChain) {
     EXPECT_EQ(Rows(*t.target), (std::vector<std::string>{"2####", ".##.#", "...##", "....#"}));
 }
 
+// The outline's points as the midpoint steps make them, walked one by one.
+std::vector<Point> OutlineWalked(Point c, int64_t r) {
+    std::vector<Point> points;
+    int64_t x = 0, y = r, e = 3 - 2 * r;
+    auto eight = [&](bool all) {
+        const int64_t p[8][2] = {{c.x - x, c.y - y}, {c.x + x, c.y - y}, {c.x - x, c.y + y},
+                                 {c.x + x, c.y + y}, {c.x - y, c.y - x}, {c.x + y, c.y - x},
+                                 {c.x - y, c.y + x}, {c.x + y, c.y + x}};
+        for (int k = 0; k < (all ? 8 : 4); ++k)
+            points.push_back({static_cast<int32_t>(p[k][0]), static_cast<int32_t>(p[k][1])});
+    };
+    for (; x < y; ++x) {
+        eight(true);
+        e += e < 0 ? 4 * x + 6 : 4 * (x - y--) + 10;
+    }
+    if (x == y)
+        eight(false);
+    return points;
+}
+
+TEST(CanvasCircle, HugeCirclesThroughASmallTargetJumpToItAndDrawTheSamePixels) {
+    // The target sits on the outline, far from the centre: the steps that
+    // cannot reach it are jumped over, the pixels are those of the walk.
+    const struct {
+        Point centre;
+        int32_t radius;
+    } cases[] = {{{-3000, 5}, 3004}, {{7, -20000}, 20003}, {{-70000, -70000}, 99003}, {{20, 6}, 9}};
+    for (const auto& c : cases) {
+        CountingCanvas t(16, 12);
+        t.canvas.Circle(c.centre.x, c.centre.y, c.radius, 1);
+        auto expected = Filled(16, 12, 0);
+        for (const Point& p : OutlineWalked(c.centre, c.radius))
+            if (p.x >= 0 && p.x < 16 && p.y >= 0 && p.y < 12)
+                ++*expected->Buffer()->At(p.x, p.y);
+        EXPECT_EQ(Rows(*t.target), Rows(*expected)) << c.radius;
+        EXPECT_NE(Rows(*t.target), Rows(*Filled(16, 12, 0))) << c.radius;
+    }
+    // Radii of the whole 32-bit range end at once (walked, 1.5e9 steps).
+    CountingCanvas big(16, 12);
+    big.canvas.Circle(INT32_MIN / 2, 0, INT32_MAX, 1);
+    big.canvas.Circle(0, -INT32_MAX + 5, INT32_MAX, 1);
+}
+
 TEST(CanvasCircle, TestedAndUntestedPrimitivesAndRejection) {
     const struct {
         int32_t cx;
