@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Files, HostilePicture,
                          ::testing::Values("stb-dht-count-overflow", "stb-undefined-huffman-table",
                                            "huge-declared-size-timeout", "huge-declared-size-oom",
                                            "zero-width-bitmap"),
-                         [](const auto& info) {
-                             std::string name = info.param;
+                         [](const auto& testParam) {
+                             std::string name = testParam.param;
                              for (char& c : name)
                                  c = c == '-' ? '_' : c;
                              return name;
