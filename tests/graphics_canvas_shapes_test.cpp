@@ -185,6 +185,20 @@ TEST(CanvasPolygon, EdgesAcrossTheWhole32BitRangeWalkOnlyTheTargetRows) {
     EXPECT_GT(drawn, 0);
 }
 
+TEST(CanvasFilter, WithoutAFilterNothingIsDrawn) {
+    auto target = Filled(6, 4, 7);
+    auto source = Filled(3, 3, 9);
+    Canvas canvas(target.get());
+    canvas.SetFilter(nullptr);
+    canvas.Box(0, 0, 6, 4, 1);
+    canvas.Segment(0, 0, 5, 3, 1);
+    const Point tri[] = {{0, 0}, {5, 3}, {0, 3}};
+    canvas.SolidPolygon(tri, 3, 1);
+    canvas.Put(1, 1, *source);
+    canvas.Fill(1);
+    EXPECT_EQ(Pixels(*target), Pixels(*Filled(6, 4, 7)));
+}
+
 TEST(CanvasPolyline, ClosesTheChain) {
     CountingCanvas t(5, 4);
     const Point points[] = {{0, 0}, {4, 0}, {4, 3}};
