@@ -11,6 +11,7 @@
 #include "platform/paths.h"
 #include "temp_folder.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ void Put32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
 // A 40-byte information header followed by `rest` (colour table, rows).
 std::vector<uint8_t> Dib(int32_t width, int32_t height, uint32_t bits, uint32_t compression,
                          const std::vector<uint8_t>& rest, uint32_t coloursUsed = 0) {
-    std::vector<uint8_t> dib(40, 0);
+    std::vector<uint8_t> dib(40 + rest.size(), 0);
     Put32(dib, 0, 40);
     Put32(dib, 4, static_cast<uint32_t>(width));
     Put32(dib, 8, static_cast<uint32_t>(height));
@@ -50,7 +51,7 @@ std::vector<uint8_t> Dib(int32_t width, int32_t height, uint32_t bits, uint32_t 
     Put16(dib, 14, bits);
     Put32(dib, 16, compression);
     Put32(dib, 32, coloursUsed);
-    dib.insert(dib.end(), rest.begin(), rest.end());
+    std::copy(rest.begin(), rest.end(), dib.begin() + 40);
     return dib;
 }
 
