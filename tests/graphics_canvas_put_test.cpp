@@ -157,8 +157,9 @@ TEST(CanvasPutRotated, AnglesThatAreNotFiniteDrawNothing) {
     auto picture = Numbered(4, 4);
     auto target = Filled(8, 8, 0);
     Canvas canvas(target.get());
-    for (float angle : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
-                        -std::numeric_limits<float>::infinity()}) {
+    for (float angle :
+         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+          -std::numeric_limits<float>::infinity()}) {
         canvas.PutRotated(4, 4, angle, *picture);
         Picture scratch(3, 3);
         canvas.PutRotatedScaled(4, 4, angle, *picture, scratch);

@@ -178,7 +178,8 @@ TEST(CanvasPolygon, EdgesAcrossTheWhole32BitRangeWalkOnlyTheTargetRows) {
     int32_t drawn = 0;
     for (int32_t y = 0; y < 3; ++y) {
         for (int32_t x = 0; x < 8; ++x) {
-            EXPECT_EQ(At(*slant.target, x, y), At(*reference.target, x, y + 65536)) << x << "," << y;
+            EXPECT_EQ(At(*slant.target, x, y), At(*reference.target, x, y + 65536))
+                << x << "," << y;
             drawn += At(*slant.target, x, y) != 0 ? 1 : 0;
         }
     }

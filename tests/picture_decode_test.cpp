@@ -65,7 +65,8 @@ class HostilePicture : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(HostilePicture, IsRefusedByEveryLoadingPath) {
     const std::string name = GetParam();
-    const std::vector<uint8_t> bytes = ReadBytes(fs::path(TESSALY_TEST_DATA) / "hostile_pictures" / name);
+    const std::vector<uint8_t> bytes =
+        ReadBytes(fs::path(TESSALY_TEST_DATA) / "hostile_pictures" / name);
     const platform::ResourceEntry entries[] = {
         {300, platform::ResourceType("GIF"), bytes.data(), bytes.size()},
         {301, platform::BitmapResourceType, bytes.data(), bytes.size()},
@@ -76,7 +77,8 @@ TEST_P(HostilePicture, IsRefusedByEveryLoadingPath) {
 
     TempFolder folder; // per test and process: ctest runs tests side by side
     platform::SetProgramDir(folder.path());
-    ASSERT_TRUE(platform::WriteFileReplacing(folder.path() / "hostile", bytes.data(), bytes.size()));
+    ASSERT_TRUE(
+        platform::WriteFileReplacing(folder.path() / "hostile", bytes.data(), bytes.size()));
     EXPECT_EQ(framework::LoadImageFile(u"hostile"), nullptr);
 }
 
@@ -95,13 +97,15 @@ INSTANTIATE_TEST_SUITE_P(Files, HostilePicture,
 // them) decodes or is refused, without a fault under the sanitizers.
 TEST(PictureCorpus, EveryInputDecodesOrIsRefusedCleanly) {
     int decoded = 0;
-    for (const auto& entry : fs::directory_iterator(fs::path(TESSALY_SOURCE_DIR) / "tests/fuzz/corpus/picture_fuzz")) {
+    for (const auto& entry :
+         fs::directory_iterator(fs::path(TESSALY_SOURCE_DIR) / "tests/fuzz/corpus/picture_fuzz")) {
         const std::vector<uint8_t> bytes = ReadBytes(entry.path());
         const std::unique_ptr<Bitmap> results[] = {framework::DecodeImage(bytes),
                                                    framework::DecodeBitmapResource(bytes)};
         for (const auto& bitmap : results) {
             if (bitmap != nullptr) {
-                EXPECT_TRUE(framework::ImageSizeAllowed(bitmap->width, bitmap->height)) << entry.path();
+                EXPECT_TRUE(framework::ImageSizeAllowed(bitmap->width, bitmap->height))
+                    << entry.path();
                 EXPECT_EQ(bitmap->rgb.size(), size_t(bitmap->width) * size_t(bitmap->height) * 3);
                 ++decoded;
             }
@@ -117,10 +121,10 @@ TEST(ImageSizeAllowed, BoundsEachSideAndThePixelCount) {
         int64_t width, height;
         bool allowed;
     };
-    const Case cases[] = {{1, 1, true},         {0, 3, false},          {3, 0, false},
-                          {-1, 5, false},       {8192, 2048, true},     {8193, 1, false},
-                          {1, 8193, false},     {4096, 4096, true},     {4097, 4096, false},
-                          {8192, 8192, false},  {INT32_MAX, 1, false}};
+    const Case cases[] = {{1, 1, true},        {0, 3, false},        {3, 0, false},
+                          {-1, 5, false},      {8192, 2048, true},   {8193, 1, false},
+                          {1, 8193, false},    {4096, 4096, true},   {4097, 4096, false},
+                          {8192, 8192, false}, {INT32_MAX, 1, false}};
     for (const Case& c : cases)
         EXPECT_EQ(framework::ImageSizeAllowed(c.width, c.height), c.allowed)
             << c.width << " x " << c.height;
@@ -150,40 +154,40 @@ TEST(DecodeDib, ReadsEveryDepthItPromises) {
         {"24 bits, bottom row first",
          Dib(1, 2, 24, 0, {1, 2, 3, 0, 4, 5, 6, 0}),
          {6, 5, 4, 3, 2, 1}},
-        {"24 bits, top row first",
-         Dib(1, -2, 24, 0, {1, 2, 3, 0, 4, 5, 6, 0}),
-         {3, 2, 1, 6, 5, 4}},
+        {"24 bits, top row first", Dib(1, -2, 24, 0, {1, 2, 3, 0, 4, 5, 6, 0}), {3, 2, 1, 6, 5, 4}},
         {"8 bits, an index past the table is black",
-         Dib(3, 1, 8, 0, [&] {
-             std::vector<uint8_t> r = palette;
-             r.insert(r.end(), {1, 0, 9, 0});
-             return r;
-         }(), 2),
+         Dib(
+             3, 1, 8, 0,
+             [&] {
+                 std::vector<uint8_t> r = palette;
+                 r.insert(r.end(), {1, 0, 9, 0});
+                 return r;
+             }(),
+             2),
          {60, 50, 40, 30, 20, 10, 0, 0, 0}},
         {"4 bits",
-         Dib(2, 1, 4, 0, [&] {
-             std::vector<uint8_t> r = palette;
-             r.resize(16 * 4, 0);
-             r.insert(r.end(), {0x10, 0, 0, 0});
-             return r;
-         }()),
+         Dib(2, 1, 4, 0,
+             [&] {
+                 std::vector<uint8_t> r = palette;
+                 r.resize(16 * 4, 0);
+                 r.insert(r.end(), {0x10, 0, 0, 0});
+                 return r;
+             }()),
          {60, 50, 40, 30, 20, 10}},
         {"1 bit",
-         Dib(2, 1, 1, 0, [&] {
-             std::vector<uint8_t> r = palette;
-             r.insert(r.end(), {0x40, 0, 0, 0});
-             return r;
-         }()),
+         Dib(2, 1, 1, 0,
+             [&] {
+                 std::vector<uint8_t> r = palette;
+                 r.insert(r.end(), {0x40, 0, 0, 0});
+                 return r;
+             }()),
          {30, 20, 10, 60, 50, 40}},
-        {"16 bits 5-5-5",
-         Dib(2, 1, 16, 0, {0x00, 0x7C, 0x1F, 0x00}),
-         {255, 0, 0, 0, 0, 255}},
+        {"16 bits 5-5-5", Dib(2, 1, 16, 0, {0x00, 0x7C, 0x1F, 0x00}), {255, 0, 0, 0, 0, 255}},
         {"16 bits with 5-6-5 masks",
-         Dib(2, 1, 16, 3, {0x00, 0xF8, 0, 0, 0xE0, 0x07, 0, 0, 0x1F, 0, 0, 0, 0x00, 0x08, 0x20, 0x00}),
+         Dib(2, 1, 16, 3,
+             {0x00, 0xF8, 0, 0, 0xE0, 0x07, 0, 0, 0x1F, 0, 0, 0, 0x00, 0x08, 0x20, 0x00}),
          {8, 0, 0, 0, 4, 0}},
-        {"32 bits",
-         Dib(1, 1, 32, 0, {1, 2, 3, 4}),
-         {3, 2, 1}},
+        {"32 bits", Dib(1, 1, 32, 0, {1, 2, 3, 4}), {3, 2, 1}},
     };
     for (const Case& c : cases) {
         auto bitmap = framework::DecodeBitmapResource(c.dib);
@@ -274,8 +278,8 @@ TEST(PictureOfSize, KeepsARightSizedPictureAndBlanksAnyOther) {
     Picture* kept = right.get();
     EXPECT_EQ(PictureOfSize(std::move(right), 4, 3).get(), kept);
 
-    std::unique_ptr<Picture> wrong[] = {std::make_unique<Picture>(3, 4), std::make_unique<Picture>(4, 2),
-                                        nullptr};
+    std::unique_ptr<Picture> wrong[] = {std::make_unique<Picture>(3, 4),
+                                        std::make_unique<Picture>(4, 2), nullptr};
     for (auto& loaded : wrong) {
         auto picture = PictureOfSize(std::move(loaded), 4, 3);
         ASSERT_NE(picture, nullptr);

@@ -136,5 +136,5 @@ extern float logoAngle;
 
 // A built-in picture as the game cuts it: loaded when it is width x height,
 // else (missing, or decoded to another size) a black picture of that size.
-[[nodiscard]] std::unique_ptr<Picture> PictureOfSize(std::unique_ptr<Picture> loaded,
-                                                     int32_t width, int32_t height);
+[[nodiscard]] std::unique_ptr<Picture> PictureOfSize(std::unique_ptr<Picture> loaded, int32_t width,
+                                                     int32_t height);

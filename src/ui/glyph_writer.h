@@ -34,8 +34,8 @@ struct Strip {
 // A pen position kept in 64 bits, for a glyph call: outside the 32-bit
 // range it is outside every surface, so the nearest end of the range does.
 [[nodiscard]] constexpr int32_t PenPosition(int64_t position) {
-    return static_cast<int32_t>(position < INT32_MIN ? INT32_MIN
-                                                     : (position > INT32_MAX ? INT32_MAX : position));
+    return static_cast<int32_t>(
+        position < INT32_MIN ? INT32_MIN : (position > INT32_MAX ? INT32_MAX : position));
 }
 
 // Begins access to the picture; a picture without pixels gives an empty surface.

@@ -7,11 +7,10 @@
 #include "framework/graphics/picture.h"
 #include "framework/graphics/pixel_op.h"
 
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <fuzzer/FuzzedDataProvider.h>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -211,9 +210,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             canvas.SetTarget(in.ConsumeBool() ? scratch.get() : target.get());
             break;
         case 21:
-            (void)canvas.PixelAt(
-                in.ConsumeIntegralInRange<int32_t>(0, static_cast<int32_t>(canvas.Target()->Width()) - 1),
-                in.ConsumeIntegralInRange<int32_t>(0, static_cast<int32_t>(canvas.Target()->Height()) - 1));
+            (void)canvas.PixelAt(in.ConsumeIntegralInRange<int32_t>(
+                                     0, static_cast<int32_t>(canvas.Target()->Width()) - 1),
+                                 in.ConsumeIntegralInRange<int32_t>(
+                                     0, static_cast<int32_t>(canvas.Target()->Height()) - 1));
             break;
         default:
             source->colorKey = in.ConsumeBool() ? Picture::NoKey : in.ConsumeIntegral<uint16_t>();

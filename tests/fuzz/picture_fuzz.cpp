@@ -29,7 +29,8 @@ void CheckPicture(const std::unique_ptr<framework::Picture>& picture) {
 // The program's folder for the file form: a folder of this run's own.
 std::filesystem::path FileFolder() {
     static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "picture_fuzz.XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "picture_fuzz.XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr)
             std::abort();
         platform::SetProgramDir(pattern);

@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int picked = bank.pickQuestion(level);
         const bool usable = level >= quiz::FirstLevel && level <= quiz::LastLevel &&
                             bank.levels[level].questionCount > 0;
-        FUZZ_CHECK(picked >= 0 && (usable ? picked < bank.levels[level].questionCount : picked == 0));
+        FUZZ_CHECK(picked >= 0 &&
+                   (usable ? picked < bank.levels[level].questionCount : picked == 0));
         for (int32_t last : asked) {
             const int total = bank.levelTotal(level, last);
             FUZZ_CHECK(total >= 0 && total <= quiz::LevelCount * quiz::MaxQuestions);

@@ -6,10 +6,9 @@
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/image_io.h"
 
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <cstddef>
 #include <cstdint>
+#include <fuzzer/FuzzedDataProvider.h>
 #include <limits>
 #include <memory>
 #include <string>

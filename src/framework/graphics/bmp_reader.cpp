@@ -102,7 +102,8 @@ bool ReadLayout(std::span<const uint8_t> dib, Layout& out) {
 // The red, green and blue masks of a 16- or 32-bit bitmap.
 std::array<uint32_t, 3> Masks(std::span<const uint8_t> dib, const Layout& layout) {
     if (layout.compression == BitFields)
-        return {Le32(dib, InfoHeaderSize), Le32(dib, InfoHeaderSize + 4), Le32(dib, InfoHeaderSize + 8)};
+        return {Le32(dib, InfoHeaderSize), Le32(dib, InfoHeaderSize + 4),
+                Le32(dib, InfoHeaderSize + 8)};
     if (layout.bitsPerPixel == 16)
         return {0x7C00, 0x03E0, 0x001F};
     return {0xFF0000, 0x00FF00, 0x0000FF};
@@ -139,7 +140,8 @@ std::unique_ptr<Bitmap> DecodeDib(std::span<const uint8_t> dib, uint64_t pixelOf
     uint64_t tableEnd = layout.infoSize + 4ull * layout.colours;
     if (layout.compression == BitFields && layout.infoSize < InfoHeaderSize + 12)
         tableEnd = InfoHeaderSize + 12;
-    const uint64_t stride = (uint64_t{static_cast<uint32_t>(layout.width)} * layout.bitsPerPixel + 31) / 32 * 4;
+    const uint64_t stride =
+        (uint64_t{static_cast<uint32_t>(layout.width)} * layout.bitsPerPixel + 31) / 32 * 4;
     if (tableEnd > pixelOffset || pixelOffset > dib.size() ||
         stride * static_cast<uint64_t>(layout.height) > dib.size() - pixelOffset)
         return nullptr;

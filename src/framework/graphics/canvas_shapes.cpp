@@ -158,7 +158,8 @@ void Canvas::SolidPolygon(const Point* points, int32_t count, Color565 colour) {
         const int64_t start = int64_t{top.y} + 1;
         const int64_t from = std::max<int64_t>(start, 0);
         const int64_t to = std::min<int64_t>(low.y, int64_t{rows} - 1);
-        x24_8 = Add32(x24_8, Mul32(step, static_cast<int32_t>(static_cast<uint32_t>(from - start))));
+        x24_8 =
+            Add32(x24_8, Mul32(step, static_cast<int32_t>(static_cast<uint32_t>(from - start))));
         for (int64_t i = from; i <= to; ++i) {
             int32_t& slot = first[i] == NoCrossing ? first[i] : second[i];
             slot = x24_8 >> 8;

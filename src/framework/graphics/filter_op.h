@@ -10,7 +10,9 @@ class FilterOp final : public PixelLoops<FilterForm> {
   public:
     explicit FilterOp(PixelFilter* filter) { SetFilter(filter); }
 
-    [[nodiscard]] PixelFilter* Filter() const { return form.filter == &keep ? nullptr : form.filter; }
+    [[nodiscard]] PixelFilter* Filter() const {
+        return form.filter == &keep ? nullptr : form.filter;
+    }
     void SetFilter(PixelFilter* filter) { form.filter = filter != nullptr ? filter : &keep; }
 
     // The filtered kind has no masked put: it draws nothing.

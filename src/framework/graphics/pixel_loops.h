@@ -57,12 +57,12 @@ namespace pixel_loops {
 // largest y with 2x^2 + y^2 + (y - 1)^2 < 2r^2, which is where the midpoint
 // steps leave it. Worked out in 128 bits (r^2 of a 32-bit radius).
 inline int64_t CircleStepY(int64_t x, int64_t r) {
-    int64_t below = -1; // the rule holds here
+    int64_t below = -1;    // the rule holds here
     int64_t above = r + 1; // and not here
     while (above - below > 1) {
         const int64_t y = below + (above - below) / 2;
-        const __int128 value = __int128{2} * x * x + __int128{y} * y + __int128{y - 1} * (y - 1) -
-                               __int128{2} * r * r;
+        const __int128 value =
+            __int128{2} * x * x + __int128{y} * y + __int128{y - 1} * (y - 1) - __int128{2} * r * r;
         (value < 0 ? below : above) = y;
     }
     return below;
@@ -91,7 +91,8 @@ inline int64_t CircleStepNearClip(Point c, const Rect& clip, int64_t x) {
 // may draw anything (x itself when any may): the steps before it are not
 // walked but jumped over, to the state the midpoint steps would have left,
 // so a huge circle through a small clip costs a few steps per clip pixel.
-template <class Visit, class Next> void CirclePoints(Point c, int32_t radius, Visit&& visit, Next&& next) {
+template <class Visit, class Next>
+void CirclePoints(Point c, int32_t radius, Visit&& visit, Next&& next) {
     int64_t x = 0;
     int64_t y = radius;
     int64_t e = 3 - 2 * static_cast<int64_t>(radius);
@@ -114,8 +115,7 @@ template <class Visit, class Next> void CirclePoints(Point c, int32_t radius, Vi
                 x = to;
                 y = CircleStepY(x, radius);
                 e = static_cast<int64_t>(__int128{2} * (x + 1) * (x + 1) + __int128{y} * y +
-                                         __int128{y - 1} * (y - 1) -
-                                         __int128{2} * radius * radius);
+                                         __int128{y - 1} * (y - 1) - __int128{2} * radius * radius);
             }
         }
         at(c.x - x, c.y - y);
