@@ -1,6 +1,7 @@
 #include "app_fixture.h"
 
 #include "platform/resources.h"
+#include "tiny_wave.h"
 
 namespace fixture {
 
@@ -69,18 +70,14 @@ bool HoldsRegion(Picture& target, int32_t x, int32_t y, Picture& sheet, const Re
 
 namespace {
 
-// Stand-ins for the WAVE resources: the recorder only needs their ids, the
-// sound layer a well-formed cue (8-bit mono PCM at 11025 Hz, one sample).
-const uint8_t fakeWave[45] = {'R',  'I',  'F', 'F', 37,   0,    0, 0, 'W', 'A', 'V', 'E',
-                              'f',  'm',  't', ' ', 16,   0,    0, 0, 1,   0,   1,   0,
-                              0x11, 0x2B, 0,   0,   0x11, 0x2B, 0, 0, 1,   0,   8,   0,
-                              'd',  'a',  't', 'a', 1,    0,    0, 0, 0x80};
+// Stand-ins for the WAVE resources: the recorder only needs their ids.
+const uint8_t* const fakeWave = TinyWave;
 const platform::ResourceEntry fakeCues[] = {
-    {271, "WAVE", fakeWave, sizeof fakeWave}, {272, "WAVE", fakeWave, sizeof fakeWave},
-    {273, "WAVE", fakeWave, sizeof fakeWave}, {274, "WAVE", fakeWave, sizeof fakeWave},
-    {275, "WAVE", fakeWave, sizeof fakeWave}, {276, "WAVE", fakeWave, sizeof fakeWave},
-    {277, "WAVE", fakeWave, sizeof fakeWave}, {278, "WAVE", fakeWave, sizeof fakeWave},
-    {279, "WAVE", fakeWave, sizeof fakeWave},
+    {271, "WAVE", fakeWave, sizeof TinyWave}, {272, "WAVE", fakeWave, sizeof TinyWave},
+    {273, "WAVE", fakeWave, sizeof TinyWave}, {274, "WAVE", fakeWave, sizeof TinyWave},
+    {275, "WAVE", fakeWave, sizeof TinyWave}, {276, "WAVE", fakeWave, sizeof TinyWave},
+    {277, "WAVE", fakeWave, sizeof TinyWave}, {278, "WAVE", fakeWave, sizeof TinyWave},
+    {279, "WAVE", fakeWave, sizeof TinyWave},
 };
 const platform::Module fakeModule{fakeCues};
 
