@@ -2,7 +2,7 @@
 # with the packages already installed).
 
 PACKAGES := cmake g++ make pkg-config libgtest-dev libbenchmark-dev \
-            libsdl2-dev libsdl2-mixer-dev libstb-dev python3
+            libsdl2-dev libsdl2-mixer-dev python3
 # The packaging tools: the .deb test, the menu entry and AppStream validators.
 DESKTOP_PACKAGES := dpkg-dev lintian desktop-file-utils appstream xz-utils
 JOBS     ?= $(shell nproc)
@@ -11,7 +11,8 @@ BUILD      := build
 BUILD_SAN  := build-asan
 BUILD_BENCH := build-bench
 
-.PHONY: all deps play build test test-release test-sanitize bench screenshots format clean
+.PHONY: all deps play build test test-release test-sanitize bench screenshots format clean \
+        fuzz-deps fuzz-build fuzz test-fuzz
 
 all: build
 
@@ -33,7 +34,7 @@ build: deps $(BUILD)/CMakeCache.txt
 play: build
 	./$(BUILD)/tessaly
 
-test: test-release test-sanitize
+test: test-release test-sanitize test-fuzz
 
 test-release: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DTESSALY_WERROR=ON
@@ -105,4 +106,43 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH)
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH) $(BUILD_FUZZ)
+
+# --- Fuzzing -------------------------------------------------------------------
+# libFuzzer targets of tests/fuzz/ (clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer) in their own build folder. `make fuzz` runs
+# every target in turn for FUZZ_SECONDS; new inputs go to
+# $(BUILD_FUZZ)/corpus/<target>/, anything that fails to
+# $(BUILD_FUZZ)/findings/. `make test-fuzz` (part of `make test`) replays
+# every committed corpus, then fuzzes each target for FUZZ_TEST_SECONDS.
+FUZZ_PACKAGES     := clang libclang-rt-14-dev
+BUILD_FUZZ        := build-fuzz
+FUZZ_SECONDS      ?= 60
+FUZZ_TEST_SECONDS ?= 15
+FUZZ_TARGETS      := $(sort $(basename $(notdir $(wildcard tests/fuzz/*_fuzz.cpp))))
+FUZZ_ENV          := ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 \
+                     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 SDL_AUDIODRIVER=dummy
+
+fuzz-deps: deps
+	@$(MAKE) --no-print-directory deps PACKAGES="$(FUZZ_PACKAGES)"
+
+fuzz-build: fuzz-deps
+	cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+	    -DCMAKE_CXX_COMPILER=clang++ -DTESSALY_FUZZ=ON -DTESSALY_TESTS=OFF -DTESSALY_WERROR=ON
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_targets
+
+# $(1): target, $(2): seconds.
+define fuzz_run
+	mkdir -p $(BUILD_FUZZ)/corpus/$(1) $(BUILD_FUZZ)/findings && \
+	$(FUZZ_ENV) ./$(BUILD_FUZZ)/$(1) -max_total_time=$(2) -timeout=10 -rss_limit_mb=2560 \
+	    -print_final_stats=1 -artifact_prefix=$(BUILD_FUZZ)/findings/$(1)- \
+	    $(BUILD_FUZZ)/corpus/$(1) tests/fuzz/corpus/$(1)
+endef
+
+fuzz: fuzz-build
+	$(foreach t,$(FUZZ_TARGETS),$(call fuzz_run,$(t),$(FUZZ_SECONDS)) &&) true
+
+test-fuzz: fuzz-build
+	$(foreach t,$(FUZZ_TARGETS),$(FUZZ_ENV) ./$(BUILD_FUZZ)/$(t) -runs=0 -timeout=10 \
+	    tests/fuzz/corpus/$(t) &&) true
+	$(foreach t,$(FUZZ_TARGETS),$(call fuzz_run,$(t),$(FUZZ_TEST_SECONDS)) &&) true

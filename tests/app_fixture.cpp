@@ -1,6 +1,7 @@
 #include "app_fixture.h"
 
 #include "platform/resources.h"
+#include "tiny_wave.h"
 
 namespace fixture {
 
@@ -70,11 +71,13 @@ bool HoldsRegion(Picture& target, int32_t x, int32_t y, Picture& sheet, const Re
 namespace {
 
 // Stand-ins for the WAVE resources: the recorder only needs their ids.
-const uint8_t fakeWave[4] = {'R', 'I', 'F', 'F'};
+const uint8_t* const fakeWave = TinyWave;
 const platform::ResourceEntry fakeCues[] = {
-    {271, "WAVE", fakeWave, 4}, {272, "WAVE", fakeWave, 4}, {273, "WAVE", fakeWave, 4},
-    {274, "WAVE", fakeWave, 4}, {275, "WAVE", fakeWave, 4}, {276, "WAVE", fakeWave, 4},
-    {277, "WAVE", fakeWave, 4}, {278, "WAVE", fakeWave, 4}, {279, "WAVE", fakeWave, 4},
+    {271, "WAVE", fakeWave, sizeof TinyWave}, {272, "WAVE", fakeWave, sizeof TinyWave},
+    {273, "WAVE", fakeWave, sizeof TinyWave}, {274, "WAVE", fakeWave, sizeof TinyWave},
+    {275, "WAVE", fakeWave, sizeof TinyWave}, {276, "WAVE", fakeWave, sizeof TinyWave},
+    {277, "WAVE", fakeWave, sizeof TinyWave}, {278, "WAVE", fakeWave, sizeof TinyWave},
+    {279, "WAVE", fakeWave, sizeof TinyWave},
 };
 const platform::Module fakeModule{fakeCues};
 

@@ -2,6 +2,7 @@
 #include "graphics_test_support.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace framework;
 using namespace graphics_test;
@@ -150,6 +151,20 @@ TEST(CanvasPutRotated, AngleZeroReproducesThePicture) {
     canvas.Fill(0);
     canvas.PutRotated(160, 120, 0.0f, *picture);
     EXPECT_EQ(Pixels(target), Pixels(*picture));
+}
+
+TEST(CanvasPutRotated, AnglesThatAreNotFiniteDrawNothing) {
+    auto picture = Numbered(4, 4);
+    auto target = Filled(8, 8, 0);
+    Canvas canvas(target.get());
+    for (float angle :
+         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+          -std::numeric_limits<float>::infinity()}) {
+        canvas.PutRotated(4, 4, angle, *picture);
+        Picture scratch(3, 3);
+        canvas.PutRotatedScaled(4, 4, angle, *picture, scratch);
+    }
+    EXPECT_EQ(Pixels(*target), Pixels(*Filled(8, 8, 0)));
 }
 
 TEST(CanvasPutRotated, QuarterTurnAndUntouchedCorners) {

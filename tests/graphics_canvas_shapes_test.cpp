@@ -158,6 +158,48 @@ TEST(CanvasPolygon, OffTargetRowsAreDropped) {
     EXPECT_EQ(Rows(*t.target), (std::vector<std::string>(4, ".####.")));
 }
 
+TEST(CanvasPolygon, EdgesAcrossTheWhole32BitRangeWalkOnlyTheTargetRows) {
+    // Edges of 2^32 rows: walked row by row they took seconds; only the
+    // target's rows are walked, with the same fixed-point steps.
+    CountingCanvas t(6, 4);
+    const Point quad[] = {{1, INT32_MIN}, {5, INT32_MIN}, {5, INT32_MAX}, {1, INT32_MAX}};
+    t.canvas.SolidPolygon(quad, 4, 1);
+    EXPECT_EQ(Rows(*t.target), (std::vector<std::string>(4, ".####.")));
+
+    // Slanted edges entering from far above cross the target's rows where
+    // stepping row by row puts them: the same triangle moved 65536 rows down
+    // on a tall target draws the same rows.
+    CountingCanvas slant(8, 3);
+    const Point tri[] = {{-65536, -65536}, {4, 2}, {0, 2}};
+    slant.canvas.SolidPolygon(tri, 3, 1);
+    CountingCanvas reference(8, 65539);
+    const Point moved[] = {{-65536, 0}, {4, 65538}, {0, 65538}};
+    reference.canvas.SolidPolygon(moved, 3, 1);
+    int32_t drawn = 0;
+    for (int32_t y = 0; y < 3; ++y) {
+        for (int32_t x = 0; x < 8; ++x) {
+            EXPECT_EQ(At(*slant.target, x, y), At(*reference.target, x, y + 65536))
+                << x << "," << y;
+            drawn += At(*slant.target, x, y) != 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(drawn, 0);
+}
+
+TEST(CanvasFilter, WithoutAFilterNothingIsDrawn) {
+    auto target = Filled(6, 4, 7);
+    auto source = Filled(3, 3, 9);
+    Canvas canvas(target.get());
+    canvas.SetFilter(nullptr);
+    canvas.Box(0, 0, 6, 4, 1);
+    canvas.Segment(0, 0, 5, 3, 1);
+    const Point tri[] = {{0, 0}, {5, 3}, {0, 3}};
+    canvas.SolidPolygon(tri, 3, 1);
+    canvas.Put(1, 1, *source);
+    canvas.Fill(1);
+    EXPECT_EQ(Pixels(*target), Pixels(*Filled(6, 4, 7)));
+}
+
 TEST(CanvasPolyline, ClosesTheChain) {
     CountingCanvas t(5, 4);
     const Point points[] = {{0, 0}, {4, 0}, {4, 3}};
@@ -165,6 +207,49 @@ TEST(CanvasPolyline, ClosesTheChain) {
     // (0,0)-(4,0): x 0..3; (4,0)-(4,3): y 0..2; closing (0,0)-(4,3): both
     // ends, A through (1,1) and (2,1), B through (3,2).
     EXPECT_EQ(Rows(*t.target), (std::vector<std::string>{"2####", ".##.#", "...##", "....#"}));
+}
+
+// The outline's points as the midpoint steps make them, walked one by one.
+std::vector<Point> OutlineWalked(Point c, int64_t r) {
+    std::vector<Point> points;
+    int64_t x = 0, y = r, e = 3 - 2 * r;
+    auto eight = [&](bool all) {
+        const int64_t p[8][2] = {{c.x - x, c.y - y}, {c.x + x, c.y - y}, {c.x - x, c.y + y},
+                                 {c.x + x, c.y + y}, {c.x - y, c.y - x}, {c.x + y, c.y - x},
+                                 {c.x - y, c.y + x}, {c.x + y, c.y + x}};
+        for (int k = 0; k < (all ? 8 : 4); ++k)
+            points.push_back({static_cast<int32_t>(p[k][0]), static_cast<int32_t>(p[k][1])});
+    };
+    for (; x < y; ++x) {
+        eight(true);
+        e += e < 0 ? 4 * x + 6 : 4 * (x - y--) + 10;
+    }
+    if (x == y)
+        eight(false);
+    return points;
+}
+
+TEST(CanvasCircle, HugeCirclesThroughASmallTargetJumpToItAndDrawTheSamePixels) {
+    // The target sits on the outline, far from the centre: the steps that
+    // cannot reach it are jumped over, the pixels are those of the walk.
+    const struct {
+        Point centre;
+        int32_t radius;
+    } cases[] = {{{-3000, 5}, 3004}, {{7, -20000}, 20003}, {{-70000, -70000}, 99003}, {{20, 6}, 9}};
+    for (const auto& c : cases) {
+        CountingCanvas t(16, 12);
+        t.canvas.Circle(c.centre.x, c.centre.y, c.radius, 1);
+        auto expected = Filled(16, 12, 0);
+        for (const Point& p : OutlineWalked(c.centre, c.radius))
+            if (p.x >= 0 && p.x < 16 && p.y >= 0 && p.y < 12)
+                ++*expected->Buffer()->At(p.x, p.y);
+        EXPECT_EQ(Rows(*t.target), Rows(*expected)) << c.radius;
+        EXPECT_NE(Rows(*t.target), Rows(*Filled(16, 12, 0))) << c.radius;
+    }
+    // Radii of the whole 32-bit range end at once (walked, 1.5e9 steps).
+    CountingCanvas big(16, 12);
+    big.canvas.Circle(INT32_MIN / 2, 0, INT32_MAX, 1);
+    big.canvas.Circle(0, -INT32_MAX + 5, INT32_MAX, 1);
 }
 
 TEST(CanvasCircle, TestedAndUntestedPrimitivesAndRejection) {

@@ -55,3 +55,11 @@ TEST(Rect, IncludeMovesOneEdgePerAxis) {
         EXPECT_EQ(r, c.expected) << c.p.x << "," << c.p.y;
     }
 }
+
+TEST(Rect, SizesBeyondThe32BitRangeWrapToNoArea) {
+    const Rect wide{-2000000000, 0, 2000000000, 1};
+    EXPECT_EQ(wide.Width(), static_cast<int32_t>(4000000000u)); // negative: no area
+    EXPECT_LT(wide.Width(), 0);
+    const Rect high{0, INT32_MIN, 1, INT32_MAX};
+    EXPECT_EQ(high.Height(), -1);
+}

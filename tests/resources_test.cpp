@@ -1,14 +1,16 @@
 // Checks the committed pictures and sounds in resources/: the font strip's
 // metrics, the interface sheet's regions, the icon strip, the two JPEG
 // pictures and the nine WAVE cues, as the game will cut and play them.
+#include "framework/graphics/bitmap.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <stb_image.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -63,16 +65,17 @@ struct Image {
     }
 };
 
+// Decoded by the framework's own decoder, as the game will load it.
 Image decode(const fs::path& path) {
     Image image;
-    int channels = 0;
-    stbi_uc* data = stbi_load(path.string().c_str(), &image.width, &image.height, &channels, 3);
-    if (data == nullptr) {
+    auto bitmap = framework::DecodeImage(readFile(path));
+    if (bitmap == nullptr) {
         ADD_FAILURE() << "cannot decode " << path;
         return image;
     }
-    image.rgb.assign(data, data + static_cast<std::size_t>(image.width) * image.height * 3);
-    stbi_image_free(data);
+    image.width = bitmap->width;
+    image.height = bitmap->height;
+    image.rgb = std::move(bitmap->rgb);
     return image;
 }
 

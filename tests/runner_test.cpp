@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/sound.h"
 #include "temp_folder.h"
+#include "tiny_wave.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -90,9 +91,8 @@ TEST(ParseCommandLine, AcceptsTheOptionsAndRejectsTheRest) {
 
 // A game whose state is the number of taps, which plays a cue on each tap and
 // stays alive until the close message.
-const uint8_t FakeWave[] = {'R', 'I', 'F', 'F'};
 const platform::ResourceEntry CueEntries[] = {
-    {278, platform::ResourceType("WAVE"), FakeWave, sizeof FakeWave}};
+    {278, platform::ResourceType("WAVE"), TinyWave, sizeof TinyWave}};
 const platform::Module CueModule{CueEntries};
 
 class TapGame final : public framework::Game {

@@ -114,6 +114,21 @@ TEST_F(TextTest, NothingIsWrittenOutsideTheBuffer) {
     EXPECT_EQ(CountWritten(), 4 + 4 + 7 + 7);
 }
 
+// Pens and boxes anywhere in the 32-bit range: the positions are worked out
+// without overflow and nothing lands in the buffer.
+TEST_F(TextTest, PositionsAtTheEndsOfThe32BitRangeDrawNothing) {
+    const int32_t ends[] = {INT32_MIN, INT32_MIN + 3, INT32_MAX - 3, INT32_MAX};
+    for (int32_t x : ends) {
+        for (int32_t y : ends) {
+            h.game.drawText(*h.canvas, x, y, "ABC\nDEF", Ink);
+            h.game.drawTextShadowed(*h.canvas, x, y, "ABC\nDEF", 0x0000, Ink);
+            h.game.drawTextWrapped(*h.canvas, x, y, x, y, "AB_CD_EF_GH", Ink);
+            h.game.drawTextWrapped(*h.canvas, 0, 0, x, y, "AB", Ink);
+        }
+    }
+    EXPECT_EQ(CountWritten(), 0);
+}
+
 // Codes below 32 (but '\n') have no cell: a blank advance. A code past the end
 // of a short strip has none either, and nothing is read beyond the strip.
 TEST_F(TextTest, CodesWithoutACellDrawNothing) {

@@ -66,16 +66,10 @@ void QuizGame::loadPictures() {
 }
 
 std::unique_ptr<Picture> QuizGame::loadPicture(int32_t id, int32_t width, int32_t height) {
-    std::unique_ptr<Picture> picture = framework::LoadImageResource(id, "GIF", nullptr);
-    if (picture == nullptr || picture->Buffer() == nullptr) {
-        // A broken build: go on with a black picture of the expected size
-        // rather than fail on the first frame.
-        picture = blankPicture(width, height);
-    }
-    return picture;
+    return PictureOfSize(framework::LoadImageResource(id, "GIF", nullptr), width, height);
 }
 
-std::unique_ptr<Picture> QuizGame::blankPicture(int32_t width, int32_t height) {
+std::unique_ptr<Picture> BlackPicture(int32_t width, int32_t height) {
     std::unique_ptr<Picture> picture = std::make_unique<Picture>(width, height);
     if (picture->Buffer() != nullptr) {
         Canvas fill(picture.get());
@@ -84,13 +78,26 @@ std::unique_ptr<Picture> QuizGame::blankPicture(int32_t width, int32_t height) {
     return picture;
 }
 
+std::unique_ptr<Picture> PictureOfSize(std::unique_ptr<Picture> loaded, int32_t width,
+                                       int32_t height) {
+    // Regions are cut from the built-in pictures at fixed places: one of
+    // another size (or none, a broken build) is replaced by a black picture
+    // of the expected size rather than read outside its pixels.
+    if (loaded == nullptr || loaded->Buffer() == nullptr ||
+        loaded->Width() != static_cast<uint32_t>(width) ||
+        loaded->Height() != static_cast<uint32_t>(height)) {
+        return BlackPicture(width, height);
+    }
+    return loaded;
+}
+
 std::unique_ptr<Picture> QuizGame::makeLogo() {
     std::unique_ptr<Picture> logo;
     if (framework::Screen* s = GetScreen()) {
         logo = s->NewPicture(LogoWidth, LogoHeight);
     }
     if (logo == nullptr || logo->Buffer() == nullptr) {
-        return blankPicture(LogoWidth, LogoHeight);
+        return BlackPicture(LogoWidth, LogoHeight);
     }
     Canvas cut(logo.get());
     cut.Put(0, 0, *picSheet, sheet::Logo);

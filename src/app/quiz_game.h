@@ -104,7 +104,6 @@ class QuizGame : public framework::Game {
     // Start-up steps.
     void loadPictures();
     std::unique_ptr<Picture> loadPicture(int32_t id, int32_t width, int32_t height);
-    std::unique_ptr<Picture> blankPicture(int32_t width, int32_t height);
     std::unique_ptr<Picture> makeLogo();
     void openSound();
     // The screen of the current AppState.
@@ -152,3 +151,11 @@ inline constexpr int KeysInFlight = 4;
 extern KeyPress keyPresses[KeysInFlight];
 extern float backdropAngle; // radians; the turning never resets
 extern float logoAngle;
+
+// A black picture of that size (no buffer when none can be had).
+[[nodiscard]] std::unique_ptr<Picture> BlackPicture(int32_t width, int32_t height);
+
+// A built-in picture as the game cuts it: loaded when it is width x height,
+// else (missing, or decoded to another size) a black picture of that size.
+[[nodiscard]] std::unique_ptr<Picture> PictureOfSize(std::unique_ptr<Picture> loaded, int32_t width,
+                                                     int32_t height);

@@ -1,6 +1,7 @@
 #include "platform/sound.h"
 
 #include "platform/backend.h"
+#include "platform/wave_check.h"
 
 namespace platform {
 
@@ -10,7 +11,7 @@ bool Sound::load(const Module* instance, int32_t resourceId) {
     loaded.reset();
     Backend* backend = CurrentBackend();
     std::span<const uint8_t> wave = FindResource(instance, resourceId, ResourceType("WAVE"));
-    if (backend == nullptr || wave.empty())
+    if (backend == nullptr || !IsPlayableWave(wave))
         return false;
     loaded = backend->Audio().Load(wave, resourceId);
     return loaded != nullptr;

@@ -22,10 +22,12 @@ Picture* TextTarget(Canvas& canvas) {
 
 // The pen's walk over a text, shared by the plain and the shadowed forms:
 // '\n' goes back to the starting x one line down; every other byte is drawn
-// by put(c, x, y), which returns how far the pen advances.
+// by put(c, x, y), which returns how far the pen advances. The pen moves in
+// 64 bits, so a text starting near the end of the 32-bit range runs off it
+// harmlessly.
 template <class Put> void WalkText(const char* text, int32_t x, int32_t y, Put&& put) {
-    int32_t cursorX = x;
-    int32_t cursorY = y;
+    int64_t cursorX = x;
+    int64_t cursorY = y;
     for (const char* p = text; *p != '\0'; ++p) {
         const auto c = static_cast<uint8_t>(*p);
         if (c == '\n') {
@@ -33,7 +35,7 @@ template <class Put> void WalkText(const char* text, int32_t x, int32_t y, Put&&
             cursorY += LineSpacing;
             continue;
         }
-        cursorX += put(c, cursorX, cursorY);
+        cursorX += put(c, glyphs::PenPosition(cursorX), glyphs::PenPosition(cursorY));
     }
 }
 

@@ -31,6 +31,12 @@ Raw Access(Picture* picture) {
     return raw;
 }
 
+// A bound of the cell's columns or rows (0..size) that stay on the surface,
+// worked out in 64 bits: a cell anywhere in the 32-bit range is safe.
+int32_t CellPart(int64_t bound, int32_t size) {
+    return static_cast<int32_t>(std::clamp<int64_t>(bound, 0, size));
+}
+
 } // namespace
 
 Surface AccessSurface(Picture* picture) {
@@ -63,10 +69,11 @@ void PutGlyph(const Surface& dst, const Strip& strip, int32_t cell, int32_t x, i
         return;
     }
     // Clamp the cell to the surface once; the loop below then runs unchecked.
-    const int32_t j0 = std::max(0, -x);
-    const int32_t j1 = std::min(CellWidth, dst.width - x);
-    const int32_t r0 = std::max(0, -y);
-    const int32_t r1 = std::min({CellHeight, strip.height, dst.height - y});
+    const int32_t j0 = CellPart(-int64_t{x}, CellWidth);
+    const int32_t j1 = CellPart(int64_t{dst.width} - x, CellWidth);
+    const int32_t rows = std::clamp(strip.height, 0, CellHeight);
+    const int32_t r0 = CellPart(-int64_t{y}, rows);
+    const int32_t r1 = CellPart(int64_t{dst.height} - y, rows);
     const uint16_t* src = strip.pixels + cell * CellWidth;
     for (int32_t j = j0; j < j1; ++j) {
         for (int32_t r = r0; r < r1; ++r) {
@@ -84,10 +91,11 @@ void PutGlyphShadowed(const Surface& dst, const Strip& strip, int32_t cell, int3
     }
     // The shadow column reaches one pixel further right than the ink, so a
     // column just left of the surface may still cast its shadow into it.
-    const int32_t j0 = std::max(0, -x - 1);
-    const int32_t j1 = std::min(CellWidth, dst.width - x);
-    const int32_t r0 = std::max(0, -y);
-    const int32_t r1 = std::min({CellHeight, strip.height, dst.height - y});
+    const int32_t j0 = CellPart(-int64_t{x} - 1, CellWidth);
+    const int32_t j1 = CellPart(int64_t{dst.width} - x, CellWidth);
+    const int32_t rows = std::clamp(strip.height, 0, CellHeight);
+    const int32_t r0 = CellPart(-int64_t{y}, rows);
+    const int32_t r1 = CellPart(int64_t{dst.height} - y, rows);
     const uint16_t* src = strip.pixels + cell * CellWidth;
     for (int32_t j = j0; j < j1; ++j) {
         const int32_t px = x + j;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 
 namespace framework {
@@ -29,6 +30,13 @@ struct Strip {
     int32_t cells = 0; // whole cells the strip holds
     int32_t height = 0;
 };
+
+// A pen position kept in 64 bits, for a glyph call: outside the 32-bit
+// range it is outside every surface, so the nearest end of the range does.
+[[nodiscard]] constexpr int32_t PenPosition(int64_t position) {
+    return static_cast<int32_t>(
+        position < INT32_MIN ? INT32_MIN : (position > INT32_MAX ? INT32_MAX : position));
+}
 
 // Begins access to the picture; a picture without pixels gives an empty surface.
 Surface AccessSurface(Picture* picture);

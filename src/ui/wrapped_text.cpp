@@ -4,6 +4,7 @@
 // advances, so a line never reaches the box's edges.
 
 #include "app/quiz_game.h"
+#include "ui/glyph_writer.h"
 
 #include <cstdint>
 #include <cstring>
@@ -57,13 +58,19 @@ void QuizGame::drawTextWrapped(Canvas& canvas, int32_t x, int32_t y, int32_t wid
     std::memcpy(work, text, static_cast<size_t>(n));
     work[n] = '\0';
 
+    // Positions are worked out in 64 bits: a box anywhere in the 32-bit
+    // range, of any size, places its lines without overflow.
+    const auto centred = [&](int32_t length) {
+        return glyphs::PenPosition(int64_t{x} + (int64_t{width} - MeasureWidth * length) / 2);
+    };
     if (MeasureWidth * n <= width) {
-        drawText(canvas, x + (width - MeasureWidth * n) / 2, y + (height - 6) / 2, work, color);
+        drawText(canvas, centred(n), glyphs::PenPosition(int64_t{y} + (int64_t{height} - 6) / 2),
+                 work, color);
         return;
     }
     const char* rest = work;
     int32_t restLength = n;
-    int32_t lineTop = y;
+    int64_t lineTop = y;
     for (;;) {
         int32_t skip = 0;
         const int32_t b = FindBreak(rest, restLength, width, skip);
@@ -72,10 +79,10 @@ void QuizGame::drawTextWrapped(Canvas& canvas, int32_t x, int32_t y, int32_t wid
         }
         std::memcpy(line, rest, static_cast<size_t>(b));
         line[b] = '\0';
-        drawText(canvas, x + (width - MeasureWidth * b) / 2, lineTop, line, color);
+        drawText(canvas, centred(b), glyphs::PenPosition(lineTop), line, color);
         rest += b + skip;
         restLength -= b + skip;
         lineTop += WrappedLineSpacing;
     }
-    drawText(canvas, x + (width - MeasureWidth * restLength) / 2, lineTop, rest, color);
+    drawText(canvas, centred(restLength), glyphs::PenPosition(lineTop), rest, color);
 }

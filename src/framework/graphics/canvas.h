@@ -19,7 +19,7 @@ class FilterOp;
 [[nodiscard]] MapMatrix ScaledMap(const Rect& srcRect, const Rect& dstRect);
 // The square about (cx, cy) that holds a w x h picture at any angle.
 [[nodiscard]] Rect RotatedBox(int32_t cx, int32_t cy, uint32_t w, uint32_t h);
-// A w x h picture turned by angle (anticlockwise on screen) about (cx, cy).
+// A w x h picture turned by angle (anticlockwise on screen, finite) about (cx, cy).
 [[nodiscard]] MapMatrix RotatedMap(int32_t cx, int32_t cy, float angle, uint32_t w, uint32_t h);
 
 // The drawing context: bound to one target picture (never owned), with a clip
@@ -47,6 +47,7 @@ class Canvas {
     // Pictures. A picture with colorKey >= 0 skips its key-coloured pixels.
     void Put(int32_t x, int32_t y, const Picture& picture, std::optional<Rect> srcRect = {});
     void PutScaled(const Rect& dstRect, const Picture& picture, std::optional<Rect> srcRect = {});
+    // An angle that is NaN or infinite draws nothing.
     void PutRotated(int32_t cx, int32_t cy, float angle, const Picture& picture);
     void PutRotatedScaled(int32_t cx, int32_t cy, float angle, const Picture& picture,
                           Picture& scratch, std::optional<Rect> srcRect = {});

@@ -109,7 +109,9 @@ MapMatrix RotatedMap(int32_t cx, int32_t cy, float angle, uint32_t w, uint32_t h
 void Canvas::PutRotated(int32_t cx, int32_t cy, float angle, const Picture& picture) {
     PixelBuffer* dst = ClippedDst();
     const PixelBuffer* src = picture.Buffer();
-    if (!dst || !src)
+    // An angle that is not a number, or infinite, has no sine or cosine to
+    // turn by (converting them to fixed point would be undefined): nothing is drawn.
+    if (!dst || !src || !std::isfinite(angle))
         return;
     Rect box = RotatedBox(cx, cy, src->width, src->height);
     box.Intersect(clip);

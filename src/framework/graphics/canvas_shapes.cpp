@@ -3,6 +3,7 @@
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/wrap32.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -151,11 +152,17 @@ void Canvas::SolidPolygon(const Point* points, int32_t count, Color565 colour) {
         // 24.8 fixed point, truncating; the shift back is arithmetic.
         const int32_t step = Div32(Mul32(Sub32(low.x, top.x), 256), Sub32(low.y, top.y));
         int32_t x24_8 = Add32(Mul32(top.x, 256), step);
-        for (int64_t i = int64_t{top.y} + 1; i <= low.y; ++i) {
-            if (i >= 0 && i < rows) {
-                int32_t& slot = first[i] == NoCrossing ? first[i] : second[i];
-                slot = x24_8 >> 8;
-            }
+        // Only the target's rows are walked: the rows above it are stepped
+        // over at once (the wrapping sum of that many steps), the rows below
+        // not at all, so an edge of any length costs at most one step a row.
+        const int64_t start = int64_t{top.y} + 1;
+        const int64_t from = std::max<int64_t>(start, 0);
+        const int64_t to = std::min<int64_t>(low.y, int64_t{rows} - 1);
+        x24_8 =
+            Add32(x24_8, Mul32(step, static_cast<int32_t>(static_cast<uint32_t>(from - start))));
+        for (int64_t i = from; i <= to; ++i) {
+            int32_t& slot = first[i] == NoCrossing ? first[i] : second[i];
+            slot = x24_8 >> 8;
             x24_8 = Add32(x24_8, step);
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/graphics/wrap32.h"
+
 #include <cstdint>
 
 namespace framework {
@@ -20,8 +22,10 @@ struct Rect {
     int32_t bottom = 0;
 
     [[nodiscard]] bool IsEmpty() const { return right <= left || bottom <= top; }
-    [[nodiscard]] int32_t Width() const { return right - left; }
-    [[nodiscard]] int32_t Height() const { return bottom - top; }
+    // The 32-bit machine's difference: a rectangle wider or higher than the
+    // 32-bit range wraps to a size of no area (defined, never an overflow).
+    [[nodiscard]] int32_t Width() const { return wrap32::Sub32(right, left); }
+    [[nodiscard]] int32_t Height() const { return wrap32::Sub32(bottom, top); }
 
     // In place; the result may be empty.
     void Intersect(const Rect& other) {

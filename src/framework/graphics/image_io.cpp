@@ -61,6 +61,8 @@ std::unique_ptr<Picture> LoadImageFile(const char16_t* name) {
 }
 
 std::unique_ptr<Picture> PictureFromBitmap(const Bitmap& bitmap) {
+    if (!ImageSizeAllowed(bitmap.width, bitmap.height))
+        return nullptr;
     auto picture = std::make_unique<Picture>(static_cast<uint32_t>(bitmap.width),
                                              static_cast<uint32_t>(bitmap.height));
     // Nothing needs copying into a fresh picture; the platform's block copy

@@ -16,7 +16,7 @@ inline constexpr size_t MaxPath = 260;
 // A picture from resource (id, type) of module (none: the program's own).
 // A typed resource is decoded whatever its type says; when it is missing the
 // bitmap resource of the same id is tried. None when neither exists or the
-// data do not decode.
+// data do not decode (damaged, or a size out of the limits of bitmap.h).
 [[nodiscard]] std::unique_ptr<Picture> LoadImageResource(int32_t id, platform::ResourceType type,
                                                          const platform::Module* module = nullptr);
 
@@ -24,7 +24,8 @@ inline constexpr size_t MaxPath = 260;
 // the file cannot be read or decoded.
 [[nodiscard]] std::unique_ptr<Picture> LoadImageFile(const char16_t* name);
 
-// A new picture of the bitmap's image in Color565; the bitmap stays the caller's.
+// A new picture of the bitmap's image in Color565; the bitmap stays the
+// caller's. None for a bitmap whose size is out of the framework's limits.
 [[nodiscard]] std::unique_ptr<Picture> PictureFromBitmap(const Bitmap& bitmap);
 
 // Writes the picture as a 16-bit bit-field bitmap file: name completed by

@@ -9,6 +9,7 @@
 #include "framework/graphics/map_samples.h"
 #include "framework/graphics/pixel_op.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -52,9 +53,46 @@ namespace pixel_loops {
            r.bottom <= static_cast<int64_t>(b.height) && !r.IsEmpty();
 }
 
+// The outline's y at step x >= 1 of CirclePoints without walking there: the
+// largest y with 2x^2 + y^2 + (y - 1)^2 < 2r^2, which is where the midpoint
+// steps leave it. Worked out in 128 bits (r^2 of a 32-bit radius).
+inline int64_t CircleStepY(int64_t x, int64_t r) {
+    int64_t below = -1;    // the rule holds here
+    int64_t above = r + 1; // and not here
+    while (above - below > 1) {
+        const int64_t y = below + (above - below) / 2;
+        const __int128 value =
+            __int128{2} * x * x + __int128{y} * y + __int128{y - 1} * (y - 1) - __int128{2} * r * r;
+        (value < 0 ? below : above) = y;
+    }
+    return below;
+}
+
+// The first step at or after step x whose points may lie in clip: step x
+// puts points at offsets x and y from the centre, so one of them is inside
+// only when x itself falls in the clip's columns (c.x +- x) or rows (c.y +- x).
+// INT64_MAX when no later step can.
+inline int64_t CircleStepNearClip(Point c, const Rect& clip, int64_t x) {
+    const int64_t spans[4][2] = {
+        {int64_t{clip.left} - c.x, int64_t{clip.right} - 1 - c.x},
+        {int64_t{c.x} - clip.right + 1, int64_t{c.x} - clip.left},
+        {int64_t{clip.top} - c.y, int64_t{clip.bottom} - 1 - c.y},
+        {int64_t{c.y} - clip.bottom + 1, int64_t{c.y} - clip.top},
+    };
+    int64_t next = INT64_MAX;
+    for (const auto& span : spans)
+        if (span[1] >= x)
+            next = std::min(next, std::max(span[0], x));
+    return next;
+}
+
 // Calls visit(x, y) for the outline's points in their order; coinciding points
-// come once per occurrence.
-template <class Visit> void CirclePoints(Point c, int32_t radius, Visit&& visit) {
+// come once per occurrence. next(x) names the first step at or after x that
+// may draw anything (x itself when any may): the steps before it are not
+// walked but jumped over, to the state the midpoint steps would have left,
+// so a huge circle through a small clip costs a few steps per clip pixel.
+template <class Visit, class Next>
+void CirclePoints(Point c, int32_t radius, Visit&& visit, Next&& next) {
     int64_t x = 0;
     int64_t y = radius;
     int64_t e = 3 - 2 * static_cast<int64_t>(radius);
@@ -62,6 +100,24 @@ template <class Visit> void CirclePoints(Point c, int32_t radius, Visit&& visit)
         visit(static_cast<int32_t>(px), static_cast<int32_t>(py));
     };
     while (x < y) {
+        if (int64_t to = std::min(next(x), int64_t{radius} + 1); to > x) {
+            // Never past the last step of the loop: the first step s with
+            // s >= y(s) ends it.
+            if (to >= CircleStepY(to, radius)) {
+                int64_t inLoop = x;
+                while (to - inLoop > 1) {
+                    const int64_t s = inLoop + (to - inLoop) / 2;
+                    (s < CircleStepY(s, radius) ? inLoop : to) = s;
+                }
+                to = inLoop;
+            }
+            if (to > x) {
+                x = to;
+                y = CircleStepY(x, radius);
+                e = static_cast<int64_t>(__int128{2} * (x + 1) * (x + 1) + __int128{y} * y +
+                                         __int128{y - 1} * (y - 1) - __int128{2} * radius * radius);
+            }
+        }
         at(c.x - x, c.y - y);
         at(c.x + x, c.y - y);
         at(c.x - x, c.y + y);
@@ -264,15 +320,19 @@ template <class Form> class PixelLoops : public PixelOp {
 
     void CircleClipped(PixelBuffer& dst, Point centre, int32_t radius, Color565 colour,
                        const Rect& clip) override {
-        pixel_loops::CirclePoints(centre, radius, [&](int32_t x, int32_t y) {
-            if (x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom)
-                Write(dst.At(x, y), colour);
-        });
+        pixel_loops::CirclePoints(
+            centre, radius,
+            [&](int32_t x, int32_t y) {
+                if (x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom)
+                    Write(dst.At(x, y), colour);
+            },
+            [&](int64_t step) { return pixel_loops::CircleStepNearClip(centre, clip, step); });
     }
 
     void Circle(PixelBuffer& dst, Point centre, int32_t radius, Color565 colour) override {
-        pixel_loops::CirclePoints(centre, radius,
-                                  [&](int32_t x, int32_t y) { Write(dst.At(x, y), colour); });
+        pixel_loops::CirclePoints(
+            centre, radius, [&](int32_t x, int32_t y) { Write(dst.At(x, y), colour); },
+            [](int64_t step) { return step; });
     }
 
     void Fill(PixelBuffer& dst, Color565 colour) override {
