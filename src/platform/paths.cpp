@@ -1,6 +1,5 @@
 #include "platform/paths.h"
 
-#include <SDL.h>
 #include <system_error>
 
 namespace platform {
@@ -11,15 +10,6 @@ namespace {
 fs::path programDir;
 fs::path homeDir;
 bool homeChecked = false;
-
-// Takes a folder path that SDL allocated, and frees it.
-fs::path TakeSdlPath(char* sdlPath) {
-    if (!sdlPath)
-        return {};
-    fs::path result(sdlPath);
-    SDL_free(sdlPath);
-    return result;
-}
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
@@ -65,7 +55,7 @@ void SetHomeDir(const fs::path& dir) {
 
 const fs::path& ProgramDir() {
     if (programDir.empty()) {
-        programDir = TakeSdlPath(SDL_GetBasePath());
+        programDir = SystemProgramDir();
         if (programDir.empty())
             programDir = ".";
     }
@@ -74,7 +64,7 @@ const fs::path& ProgramDir() {
 
 const fs::path& HomeDir() {
     if (homeDir.empty())
-        homeDir = TakeSdlPath(SDL_GetPrefPath("", "Tessaly"));
+        homeDir = SystemHomeDir();
     if (homeDir.empty())
         homeDir = ".";
     if (!homeChecked) {

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/backend.h"
+#include "platform/web/web_audio.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+// The browser: the page's <canvas> is the panel, Web Audio the speaker, the
+// page's own box the message box. Input arrives from the page's event
+// handlers through the Post* calls below; the loop that drives the game is in
+// web_main.cpp.
+class WebBackend final : public Backend {
+  public:
+    WebBackend();
+    ~WebBackend() override;
+
+    std::unique_ptr<Presenter> CreatePresenter(Window& target, int32_t width,
+                                               int32_t height) override;
+    void ShowMessageBox(const char16_t* text, const char16_t* caption) override;
+    void MinimiseWindow(Window& target) override; // leaves full screen
+    WebAudio& Audio() override { return audio; }
+
+    // A pointer at (x, y) on the 320x240 picture (clamped to it). One pointer
+    // at a time: the page passes only the pointer that went down first.
+    void PostPointer(uint32_t code, int32_t x, int32_t y);
+    // A key of the page; false when it is not one of the device's keys.
+    bool PostKey(bool down, uint32_t code, bool repeat);
+    void PostActivate(bool active) { PostMessage(MsgActivate, active ? 1 : 0, 0); }
+    void PostClose() { PostMessage(MsgClose, 0, 0); }
+
+    // Puts the last frame shown on the canvas, when it changed since the last
+    // put. True when something was put.
+    bool PutFrame();
+
+  protected:
+    bool OnCreateWindow(const WindowParams& params) override;
+    void OnDestroyWindow() override;
+
+  private:
+    friend class CanvasPresenter;
+    WebAudio audio;
+    std::vector<uint32_t> rgba; // the canvas's copy of the frame, RGBA bytes
+    int32_t frameWidth = 0;
+    int32_t frameHeight = 0;
+    bool dirty = false;
+    bool penHeld = false;
+};
+
+} // namespace platform

@@ -1,0 +1,217 @@
+// The browser build in Debian's Chromium: the same pixels as the native
+// headless runner, a whole game by touch with the records kept across a
+// reload, offline play after one visit, the audio after the first tap, the
+// end of the game and a fatal error shown in the page; on every page no
+// console error, no uncaught exception, no request to another origin.
+//
+//   node web_test.js SITE_DIR NATIVE_BINARY SOURCE_DIR
+'use strict';
+
+const assert = require('assert');
+const { execFileSync } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { startServer, launchBrowser, GamePage, readShot } = require('./harness');
+
+const [site, native, source] = process.argv.slice(2).map((p) => path.resolve(p));
+const testQuestions = fs.readFileSync(path.join(source, 'tests/data/game/all_a.txt'));
+
+// Spots of the picture (logical 320x240 points) and screen states.
+const Spot = {
+    menuRules: [80, 180], menuNewGame: [240, 180], menuRecords: [240, 210], back: [250, 220],
+    newPlayer: [250, 190], nameOk: [250, 200], start: [250, 216], answerA: [85, 197],
+    takeMoney: [37, 21], exit: [300, 9], yes: [85, 135], no: [228, 135],
+};
+const State = { mainMenu: 3, rules: 4, records: 7, newGame: 8, newPlayer: 11, question: 20, dialog: 50 };
+const letterKey = (c) => { const k = c.charCodeAt(0) - 65; return [12 + 23 * (k % 13) + 7, 100 + 30 * Math.floor(k / 13) + 7]; };
+
+// Runs a script through the native headless runner; returns its shots folder and home.
+function runNative(name, script, questions) {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaly-web-' + name + '-'));
+    for (const sub of ['home', 'program', 'shots']) fs.mkdirSync(path.join(dir, sub));
+    fs.writeFileSync(path.join(dir, 'program/question.txt'), questions);
+    fs.writeFileSync(path.join(dir, 'script.txt'), script.join('\n') + '\n');
+    execFileSync(native, ['--home', path.join(dir, 'home'), '--program-dir', path.join(dir, 'program'),
+        '--script', path.join(dir, 'script.txt'), '--shots', path.join(dir, 'shots')],
+    { env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy' } });
+    return dir;
+}
+
+function samePicture(actual, shotFile, what) {
+    const expected = readShot(shotFile);
+    let differ = 0, first = -1;
+    for (let i = 0; i < expected.length; ++i)
+        if (actual[i] !== expected[i]) { ++differ; if (first < 0) first = i; }
+    assert.strictEqual(differ, 0, `${what}: ${differ} pixels differ from the native shot, ` +
+        `the first at (${first % 320}, ${Math.floor(first / 320)})`);
+}
+
+const tests = [];
+const test = (name, body) => tests.push({ name, body });
+
+// The rules, a box and the records screen, drawn in the browser and by the
+// native runner from the same taps.
+test('still screens are the native headless runner\'s pixels', async (browser, server) => {
+    const dir = runNative('still', [
+        'frames 160', `tap ${Spot.menuRules.join(' ')}`, 'frames 10', 'shot rules',
+        `tap ${Spot.back.join(' ')}`, 'frames 30', `tap ${Spot.menuRecords.join(' ')}`, 'frames 10', 'shot records',
+        `tap ${Spot.back.join(' ')}`, 'frames 30', `tap ${Spot.exit.join(' ')}`, 'frames 10', 'shot exit_box',
+    ], testQuestions);
+    const context = await browser.newContext({ viewport: { width: 800, height: 600 } });
+    const game = await new GamePage(context, server.origin).open();
+    await game.reach(State.mainMenu, 10);
+    await game.click(...Spot.menuRules);
+    await game.reach(State.rules, 10);
+    samePicture(await game.picture(), path.join(dir, 'shots/rules.bmp'), 'rules');
+    await game.click(...Spot.back);
+    await game.reach(State.mainMenu, 30);
+    await game.click(...Spot.menuRecords);
+    await game.reach(State.records, 10);
+    samePicture(await game.picture(), path.join(dir, 'shots/records.bmp'), 'records');
+    await game.click(...Spot.back);
+    await game.reach(State.mainMenu, 30);
+    await game.click(...Spot.exit);
+    await game.reach(State.dialog, 10);
+    samePicture(await game.picture(), path.join(dir, 'shots/exit_box.bmp'), 'exit box');
+    // "Да": the game ends as on the desktop, and the page offers a new start.
+    await game.click(...Spot.yes, 0);
+    await game.page.locator('#notice-again').waitFor({ state: 'visible' });
+    const stored = await game.page.evaluate(() => localStorage.getItem('tessaly:Tessaly_def.ini'));
+    assert.strictEqual(Buffer.from(stored, 'base64').length, 228, 'the settings file at the end');
+    await context.close();
+    return game.problems;
+});
+
+// A whole game by touch on a phone-sized page; the records survive a reload.
+test('a game by touch alone, its record kept across a reload', async (browser, server) => {
+    const name = 'ANNA';
+    const taps = [Spot.menuNewGame, Spot.newPlayer, ...[...name].map(letterKey), Spot.nameOk, Spot.start,
+        Spot.answerA];
+    const script = ['frames 160'];
+    for (const spot of taps) script.push(`tap ${spot.join(' ')}`, 'frames 20');
+    script.push(`tap ${Spot.takeMoney.join(' ')}`, 'frames 10', `tap ${Spot.yes.join(' ')}`, 'frames 20',
+        'close');
+    const dir = runNative('touch', script, testQuestions);
+    const records = runNative('records', ['frames 160', `tap ${Spot.menuRecords.join(' ')}`, 'frames 10',
+        'shot records'], testQuestions);
+    // The records run starts from the touch run's settings file.
+    fs.copyFileSync(path.join(dir, 'home/Tessaly_def.ini'), path.join(records, 'home/Tessaly_def.ini'));
+    execFileSync(native, ['--home', path.join(records, 'home'), '--program-dir', path.join(records, 'program'),
+        '--script', path.join(records, 'script.txt'), '--shots', path.join(records, 'shots')],
+    { env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy' } });
+
+    const context = await browser.newContext({
+        viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3,
+    });
+    const game = await new GamePage(context, server.origin).open();
+    await game.reach(State.mainMenu, 10);
+    await game.touch(...Spot.menuNewGame);
+    await game.reach(State.newGame);
+    await game.touch(...Spot.newPlayer);
+    await game.reach(State.newPlayer);
+    for (const c of name) await game.touch(...letterKey(c), 3);
+    await game.touch(...Spot.nameOk);
+    await game.reach(State.newGame);
+    await game.touch(...Spot.start);
+    await game.reach(State.question, 5);
+    await game.touch(...Spot.answerA, 2);
+    await game.until(() => game.state === 22, 'the right answer\'s reveal');
+    await game.reach(State.question, 5);
+    await game.touch(...Spot.takeMoney);
+    await game.reach(State.dialog, 3);
+    await game.touch(...Spot.yes);
+    await game.reach(State.newGame, 5);
+    const stored = await game.page.evaluate(() => localStorage.getItem('tessaly:Tessaly_def.ini'));
+    assert.ok(stored, 'the settings file is stored at once, before any exit');
+    assert.deepStrictEqual(Buffer.from(stored, 'base64'), fs.readFileSync(path.join(dir, 'home/Tessaly_def.ini')),
+        'the stored settings file is the native program\'s, byte for byte');
+    await game.goto();
+    await game.reach(State.mainMenu, 10);
+    await game.touch(...Spot.menuRecords);
+    await game.reach(State.records, 10);
+    samePicture(await game.picture(), path.join(records, 'shots/records.bmp'), 'records after the reload');
+    await context.close();
+    return game.problems;
+});
+
+test('after one visit the game loads and starts with the network off', async (browser, server) => {
+    const context = await browser.newContext({ viewport: { width: 800, height: 600 } });
+    const game = await new GamePage(context, server.origin).open();
+    await game.page.evaluate(() => navigator.serviceWorker.ready);
+    await game.page.waitForFunction(async () => {
+        const names = await caches.keys();
+        return names.length === 1 && (await (await caches.open(names[0])).keys()).length >= 8;
+    });
+    await context.setOffline(true);
+    await game.goto();
+    await game.reach(State.mainMenu, 10);
+    await game.click(...Spot.menuNewGame);
+    await game.reach(State.newGame);
+    await game.click(...Spot.newPlayer);
+    await game.reach(State.newPlayer);
+    await game.click(...letterKey('B'), 3);
+    await game.click(...Spot.nameOk);
+    await game.reach(State.newGame);
+    await game.click(...Spot.start);
+    await game.reach(State.question, 5);
+    const servedBy = await game.page.evaluate(() => !!navigator.serviceWorker.controller);
+    assert.ok(servedBy, 'the page is served by the service worker');
+    await context.close();
+    // Offline requests fail by design; only the page's own problems count.
+    return game.problems.filter((p) => !p.startsWith('request to'));
+});
+
+test('the first tap starts the audio and a cue plays', async (browser, server) => {
+    const context = await browser.newContext({ viewport: { width: 800, height: 600 }, hasTouch: true });
+    const game = await new GamePage(context, server.origin).open();
+    await game.reach(State.mainMenu, 5);
+    const before = await game.page.evaluate(() => ({
+        context: Module.tessalyAudio.context ? Module.tessalyAudio.context.state : 'none',
+        cues: Module.tessalyAudio.cues.length,
+    }));
+    assert.deepStrictEqual(before, { context: 'none', cues: 9 }, 'no audio before the first touch, nine cues');
+    await game.touch(...Spot.menuRules);
+    await game.reach(State.rules, 5);
+    assert.ok(game.sounds.includes(278), 'the click cue was played: ' + game.sounds);
+    await game.page.waitForFunction(() => Module.tessalyAudio.context.state === 'running');
+    await game.touch(...Spot.back, 5);
+    const started = await game.page.evaluate(() => Module.tessalyAudio.started);
+    assert.ok(started >= 1, `sources started: ${started}`);
+    await context.close();
+    return game.problems;
+});
+
+test('a fatal error shows in the page', async (browser, server) => {
+    const broken = await startServer(site, { '/tessaly.wasm': Buffer.from('not a program') });
+    const context = await browser.newContext();
+    const game = await new GamePage(context, broken.origin).open();
+    await game.page.locator('#notice').waitFor({ state: 'visible' });
+    const text = await game.page.locator('#notice-text').textContent();
+    assert.ok(text.length > 0, 'the notice says what went wrong');
+    await context.close();
+    broken.close();
+    // The broken program is reported on the console too: that is the point here.
+    return game.problems.filter((p) => !p.startsWith('console error'));
+});
+
+(async () => {
+    const server = await startServer(site, { '/question.txt': testQuestions });
+    const browser = await launchBrowser();
+    let failed = 0;
+    for (const { name, body } of tests) {
+        const started = Date.now();
+        try {
+            const problems = await body(browser, server);
+            assert.deepStrictEqual(problems, [], 'problems on the page');
+            console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+        } catch (error) {
+            ++failed;
+            console.log(`FAIL ${name}\n     ${String(error.stack || error).split('\n').join('\n     ')}`);
+        }
+    }
+    await browser.close();
+    server.close();
+    console.log(failed === 0 ? `all ${tests.length} browser tests passed` : `${failed} of ${tests.length} failed`);
+    process.exit(failed === 0 ? 0 : 1);
+})();
