@@ -21,7 +21,8 @@ const testQuestions = fs.readFileSync(path.join(source, 'tests/data/game/all_a.t
 const Spot = {
     menuRules: [80, 180], menuNewGame: [240, 180], menuRecords: [240, 210], back: [250, 220],
     newPlayer: [250, 190], nameOk: [250, 200], start: [250, 216], answerA: [85, 197],
-    takeMoney: [37, 21], exit: [300, 9], yes: [85, 135], no: [228, 135],
+    takeMoney: [37, 21], exit: [300, 9], yes: [85, 135], no: [228, 135], deletePlayer: [80, 190],
+    cancel: [80, 216],
 };
 const State = { mainMenu: 3, rules: 4, records: 7, newGame: 8, newPlayer: 11, question: 20, dialog: 50 };
 const letterKey = (c) => { const k = c.charCodeAt(0) - 65; return [12 + 23 * (k % 13) + 7, 100 + 30 * Math.floor(k / 13) + 7]; };
@@ -50,13 +51,16 @@ function samePicture(actual, shotFile, what) {
 const tests = [];
 const test = (name, body) => tests.push({ name, body });
 
-// The rules, a box and the records screen, drawn in the browser and by the
-// native runner from the same taps.
+// The rules, the records and a box (over the new-game screen), drawn in the
+// browser and by the native runner from the same taps.
 test('still screens are the native headless runner\'s pixels', async (browser, server) => {
     const dir = runNative('still', [
         'frames 160', `tap ${Spot.menuRules.join(' ')}`, 'frames 10', 'shot rules',
         `tap ${Spot.back.join(' ')}`, 'frames 30', `tap ${Spot.menuRecords.join(' ')}`, 'frames 10', 'shot records',
-        `tap ${Spot.back.join(' ')}`, 'frames 30', `tap ${Spot.exit.join(' ')}`, 'frames 10', 'shot exit_box',
+        `tap ${Spot.back.join(' ')}`, 'frames 30', `tap ${Spot.menuNewGame.join(' ')}`, 'frames 10',
+        `tap ${Spot.newPlayer.join(' ')}`, 'frames 10', `tap ${letterKey('Z').join(' ')}`, 'frames 5',
+        `tap ${Spot.nameOk.join(' ')}`, 'frames 10', `tap ${Spot.deletePlayer.join(' ')}`, 'frames 10',
+        'shot delete_box',
     ], testQuestions);
     const context = await browser.newContext({ viewport: { width: 800, height: 600 } });
     const game = await new GamePage(context, server.origin).open();
@@ -71,10 +75,24 @@ test('still screens are the native headless runner\'s pixels', async (browser, s
     samePicture(await game.picture(), path.join(dir, 'shots/records.bmp'), 'records');
     await game.click(...Spot.back);
     await game.reach(State.mainMenu, 30);
-    await game.click(...Spot.exit);
+    await game.click(...Spot.menuNewGame);
+    await game.reach(State.newGame, 5);
+    await game.click(...Spot.newPlayer);
+    await game.reach(State.newPlayer, 5);
+    await game.click(...letterKey('Z'), 5);
+    await game.click(...Spot.nameOk);
+    await game.reach(State.newGame, 5);
+    await game.click(...Spot.deletePlayer);
     await game.reach(State.dialog, 10);
-    samePicture(await game.picture(), path.join(dir, 'shots/exit_box.bmp'), 'exit box');
-    // "Да": the game ends as on the desktop, and the page offers a new start.
+    samePicture(await game.picture(), path.join(dir, 'shots/delete_box.bmp'), 'the delete box');
+    await game.click(...Spot.no);
+    await game.reach(State.newGame, 5);
+    await game.click(...Spot.cancel);
+    await game.reach(State.mainMenu, 30);
+    // "Да" to the exit question: the game ends as on the desktop, the
+    // settings file written, and the page offers a new start.
+    await game.click(...Spot.exit);
+    await game.reach(State.dialog, 3);
     await game.click(...Spot.yes, 0);
     await game.page.locator('#notice-again').waitFor({ state: 'visible' });
     const stored = await game.page.evaluate(() => localStorage.getItem('tessaly:Tessaly_def.ini'));
@@ -124,8 +142,13 @@ test('a game by touch alone, its record kept across a reload', async (browser, s
     await game.reach(State.newGame, 5);
     const stored = await game.page.evaluate(() => localStorage.getItem('tessaly:Tessaly_def.ini'));
     assert.ok(stored, 'the settings file is stored at once, before any exit');
-    assert.deepStrictEqual(Buffer.from(stored, 'base64'), fs.readFileSync(path.join(dir, 'home/Tessaly_def.ini')),
-        'the stored settings file is the native program\'s, byte for byte');
+    // Byte for byte the native program's file of the same game, but for the
+    // last question's index (bytes 220-223), which the random draw picks.
+    const web = Buffer.from(stored, 'base64'), desktop = fs.readFileSync(path.join(dir, 'home/Tessaly_def.ini'));
+    assert.strictEqual(web.length, 228);
+    web.fill(0, 220, 224);
+    desktop.fill(0, 220, 224);
+    assert.deepStrictEqual(web, desktop, 'the stored settings file is the native program\'s');
     await game.goto();
     await game.reach(State.mainMenu, 10);
     await game.touch(...Spot.menuRecords);
@@ -191,8 +214,9 @@ test('a fatal error shows in the page', async (browser, server) => {
     assert.ok(text.length > 0, 'the notice says what went wrong');
     await context.close();
     broken.close();
-    // The broken program is reported on the console too: that is the point here.
-    return game.problems.filter((p) => !p.startsWith('console error'));
+    // The broken program is reported on the console and as an uncaught abort
+    // too: that is the point here.
+    return game.problems.filter((p) => !p.startsWith('console error') && !p.startsWith('uncaught: Aborted('));
 });
 
 (async () => {

@@ -81,6 +81,8 @@ bool WebBackend::OnCreateWindow(const WindowParams&) {
 
 void WebBackend::OnDestroyWindow() {
     penHeld = false;
+    downUnseen = false;
+    upHeld = false;
 }
 
 std::unique_ptr<Presenter> WebBackend::CreatePresenter(Window&, int32_t width, int32_t height) {
@@ -105,16 +107,33 @@ void WebBackend::PostPointer(uint32_t code, int32_t x, int32_t y) {
     if (code == MsgStylusDown) {
         if (x < 0 || y < 0 || x >= frameWidth || y >= frameHeight)
             return;
+        FrameRan(); // a lift still held back goes first
         penHeld = true;
+        downUnseen = true;
     } else if (!penHeld) {
         return;
-    } else if (code == MsgStylusUp) {
-        penHeld = false;
     }
     // A point (lx, ly) of the landscape picture is (ly, 319 - lx) on the panel.
     const int32_t lx = std::clamp(x, 0, frameWidth - 1);
     const int32_t ly = std::clamp(y, 0, frameHeight - 1);
-    PostMessage(code, 0, PackPoint(static_cast<uint32_t>(ly), static_cast<uint32_t>(319 - lx)));
+    const uint32_t point = PackPoint(static_cast<uint32_t>(ly), static_cast<uint32_t>(319 - lx));
+    if (code == MsgStylusUp) {
+        penHeld = false;
+        if (downUnseen) {
+            upHeld = true;
+            heldUpPoint = point;
+            return;
+        }
+    }
+    PostMessage(code, 0, point);
+}
+
+void WebBackend::FrameRan() {
+    downUnseen = false;
+    if (upHeld) {
+        upHeld = false;
+        PostMessage(MsgStylusUp, 0, heldUpPoint);
+    }
 }
 
 bool WebBackend::PostKey(bool down, uint32_t code, bool repeat) {

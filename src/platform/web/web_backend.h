@@ -24,8 +24,12 @@ class WebBackend final : public Backend {
     WebAudio& Audio() override { return audio; }
 
     // A pointer at (x, y) on the 320x240 picture (clamped to it). One pointer
-    // at a time: the page passes only the pointer that went down first.
+    // at a time: the page passes only the pointer that went down first. A
+    // lift that comes before any frame has seen its touch is held back until
+    // one has (FrameRan), so that a quick tap presses the button it lifts
+    // from, as a held stylus does.
     void PostPointer(uint32_t code, int32_t x, int32_t y);
+    void FrameRan();
     // A key of the page; false when it is not one of the device's keys.
     bool PostKey(bool down, uint32_t code, bool repeat);
     void PostActivate(bool active) { PostMessage(MsgActivate, active ? 1 : 0, 0); }
@@ -47,6 +51,9 @@ class WebBackend final : public Backend {
     int32_t frameHeight = 0;
     bool dirty = false;
     bool penHeld = false;
+    bool downUnseen = false; // a stylus down no frame has run after yet
+    bool upHeld = false;     // the lift held back for that frame
+    uint32_t heldUpPoint = 0;
 };
 
 } // namespace platform
