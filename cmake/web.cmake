@@ -24,6 +24,7 @@ target_link_options(tessaly PRIVATE
     -sINITIAL_MEMORY=16777216
     -sEXPORTED_FUNCTIONS=_main,_tessaly_pointer,_tessaly_page_hidden
     -sDYNAMIC_EXECUTION=0
+    -sFILESYSTEM=0
     --pre-js ${TESSALY_WEB_DIR}/web_pre.js)
 set_property(TARGET tessaly APPEND PROPERTY LINK_DEPENDS ${TESSALY_WEB_DIR}/web_pre.js)
 

@@ -15,8 +15,10 @@ const types = {
     '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.txt': 'text/plain',
 };
 
-// Serves `root`; `overrides` maps a path ("/question.txt") to the bytes served instead.
-function startServer(root, overrides = {}) {
+// Serves `root`; `overrides` maps a path ("/question.txt") to the bytes served
+// instead. isolated: the headers that make the page cross-origin isolated,
+// which gives it a finer performance.now() (the benchmark's).
+function startServer(root, overrides = {}, isolated = false) {
     const server = http.createServer((request, response) => {
         const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
         const file = name === '/' ? '/index.html' : name;
@@ -32,6 +34,7 @@ function startServer(root, overrides = {}) {
         response.writeHead(200, {
             'Content-Type': types[path.extname(file)] || 'application/octet-stream',
             'Cache-Control': 'no-cache',
+            ...(isolated ? { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' } : {}),
         });
         response.end(body);
     });

@@ -17,13 +17,20 @@ const { startServer, launchBrowser, GamePage } = require('./harness');
 const [site, native, source] = process.argv.slice(2).map((p) => path.resolve(p));
 const questions = fs.readFileSync(path.join(source, 'tests/data/game/all_a.txt'));
 
-// The work, as (frames to run, then a tap at a picture point); the same list
-// drives the browser and the native runner.
-const work = [
-    [170, [240, 180]], [20, [250, 190]], [10, [19, 107]], [10, [250, 200]], [20, [250, 216]],
-    [40, [85, 197]], [60, [37, 77]], [20, [85, 135]], [100, null],
+// The work: the intro (126 frames), the main menu with its turning logo, a
+// player made, a game started and its first question shown. Each part is
+// timed in the browser frame by frame (by the frame's screen state) and in
+// the native runner as the time a script takes with N frames more of that
+// screen, less the same script without them, over N (the best of several).
+const MenuFrames = 300, RoundFrames = 300, NativeFrames = 3000;
+const toMenu = ['frames 160'];
+const toRound = [...toMenu, 'tap 240 180', 'frames 20', 'tap 250 190', 'frames 20', 'tap 19 107', 'frames 10',
+    'tap 250 200', 'frames 20', 'tap 250 216', 'frames 20'];
+const parts = [
+    { name: 'intro', states: [0, 1], base: ['frames 1'], extra: 125 },
+    { name: 'main menu', states: [3], base: toMenu, extra: NativeFrames },
+    { name: 'question', states: [20], base: toRound, extra: NativeFrames },
 ];
-const totalFrames = work.reduce((sum, [n]) => sum + n + 2, 0);
 
 const quantile = (values, q) => {
     const sorted = [...values].sort((a, b) => a - b);
@@ -44,18 +51,14 @@ function nativeSeconds(script) {
     return seconds;
 }
 
-// The native frame: the whole script's time less that of a script of one
-// frame (start-up and shutdown), over the frames; the best of five runs.
-function nativeFrame() {
-    const script = [];
-    for (const [n, spot] of work) {
-        script.push(`frames ${n}`);
-        if (spot) script.push(`tap ${spot[0]} ${spot[1]}`);
+// The native frame of a part, in ms: the smallest of several runs each way.
+function nativeFrame(part) {
+    let withFrames = Infinity, without = Infinity;
+    for (let run = 0; run < 7; ++run) {
+        without = Math.min(without, nativeSeconds(part.base));
+        withFrames = Math.min(withFrames, nativeSeconds([...part.base, `frames ${part.extra}`]));
     }
-    let best = Infinity;
-    for (let run = 0; run < 5; ++run)
-        best = Math.min(best, nativeSeconds(script) - nativeSeconds(['frames 1']));
-    return (best * 1000) / totalFrames;
+    return ((withFrames - without) * 1000) / part.extra;
 }
 
 function downloadSize() {
@@ -72,43 +75,43 @@ function downloadSize() {
 }
 
 (async () => {
-    const server = await startServer(site, { '/question.txt': questions });
+    const server = await startServer(site, { '/question.txt': questions }, true);
     const browser = await launchBrowser();
     const context = await browser.newContext({ viewport: { width: 960, height: 720 } });
     const game = await new GamePage(context, server.origin).open('?bench');
     const page = game.page;
-    const frames = () => page.evaluate(() => Module.tessalyBench.frame.length);
-    const waitFrames = (n) => page.waitForFunction((target) => Module.tessalyBench.frame.length >= target, n, { timeout: 60000 });
-    let target = 0;
-    for (const [n, spot] of work) {
-        target += n;
-        await waitFrames(target);
-        if (spot) {
-            await game.click(spot[0], spot[1], 0);
-            target = (await frames()) + 2;
-            await waitFrames(target);
-        }
+    const count = (states) => page.evaluate((wanted) =>
+        Module.tessalyBench.state.filter((s) => wanted.includes(s)).length, states);
+    const waitFor = (states, n) => page.waitForFunction(([wanted, target]) =>
+        Module.tessalyBench.state.filter((s) => wanted.includes(s)).length >= target, [states, n], { timeout: 120000 });
+    await waitFor([3], MenuFrames);
+    for (const [x, y, state] of [[240, 180, 8], [250, 190, 11], [19, 107, 11], [250, 200, 8], [250, 216, 20]]) {
+        await game.click(x, y, 0);
+        await waitFor([state], (await count([state])) + 10);
     }
+    await waitFor([20], RoundFrames);
     const bench = await page.evaluate(() => ({
-        frame: Module.tessalyBench.frame, put: Module.tessalyBench.put, first: Module.tessalyBench.firstFrameAt,
-        navigation: performance.getEntriesByType('navigation')[0].toJSON(),
+        frame: Module.tessalyBench.frame, state: Module.tessalyBench.state, put: Module.tessalyBench.put,
+        first: Module.tessalyBench.firstFrameAt, isolated: self.crossOriginIsolated,
     }));
     await browser.close();
     server.close();
 
-    const nativeMs = nativeFrame();
+    console.log(`game frames measured: ${bench.frame.length}, canvas puts: ${bench.put.length}` +
+        ` (timer: ${bench.isolated ? 'fine, cross-origin isolated' : 'coarse'})`);
+    console.log('part        wasm median   wasm p99   native mean   wasm/native (goal: at most 3x)');
+    for (const part of parts) {
+        const times = bench.frame.filter((_, i) => part.states.includes(bench.state[i]));
+        const median = quantile(times, 0.5), native = nativeFrame(part);
+        console.log(`${part.name.padEnd(11)} ${ms(median).padStart(11)} ${ms(quantile(times, 0.99)).padStart(10)}` +
+            ` ${ms(native).padStart(13)}   ${(median / native).toFixed(2)}x  (${times.length} frames)`);
+    }
+    console.log(`all frames: median ${ms(quantile(bench.frame, 0.5))}, 99th percentile ${ms(quantile(bench.frame, 0.99))}`);
+    console.log(`canvas put: median ${ms(quantile(bench.put, 0.5))}, 99th percentile ${ms(quantile(bench.put, 0.99))} (goal: at most 0.5 ms)`);
+    console.log(`first frame: ${bench.first.toFixed(0)} ms after navigation (goal: within 1000 ms)`);
     const files = downloadSize();
     const total = files.reduce((sum, row) => sum + row[2], 0);
-    const program = files.filter(([name]) => /^(index\.html|page\.js|tessaly\.(js|wasm))$/.test(name))
-        .reduce((sum, row) => sum + row[2], 0);
-    const frameMedian = quantile(bench.frame, 0.5);
-    console.log(`game frames measured: ${bench.frame.length} (canvas puts: ${bench.put.length})`);
-    console.log(`wasm game frame:   median ${ms(frameMedian)}, 99th percentile ${ms(quantile(bench.frame, 0.99))}`);
-    console.log(`native game frame: mean ${ms(nativeMs)} (same work, ${totalFrames} frames, best of 5)`);
-    console.log(`wasm / native:     ${(frameMedian / nativeMs).toFixed(2)}x (goal: at most 3x)`);
-    console.log(`canvas put:        median ${ms(quantile(bench.put, 0.5))}, 99th percentile ${ms(quantile(bench.put, 0.99))} (goal: at most 0.5 ms)`);
-    console.log(`first frame:       ${bench.first.toFixed(0)} ms after navigation (goal: within 1000 ms)`);
-    console.log(`download (gzip -9): ${(total / 1024).toFixed(1)} KB in all, ${(program / 1024).toFixed(1)} KB page + program (goal: at most 400 KB)`);
+    console.log(`download (gzip -9): ${(total / 1024).toFixed(1)} KB, every file of the site (goal: at most 400 KB)`);
     for (const [name, raw, gz] of files)
         console.log(`    ${name.padEnd(24)} ${String(raw).padStart(8)} B  ${String(gz).padStart(8)} B gzip`);
 })();

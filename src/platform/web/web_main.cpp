@@ -23,9 +23,15 @@
 EM_JS(int, web_trace_wanted, (), { return Module.tessalyTrace ? 1 : 0; });
 EM_JS(int, web_bench_wanted, (), { return Module.tessalyBench ? 1 : 0; });
 EM_JS(uint32_t, web_start_tick, (), { return Date.now() >>> 0; });
-EM_JS(void, web_bench_record, (int kind, double ms), {
+// The benchmark's figures (?bench): each game frame's time and state, each
+// canvas put's time, and when the first frame was on the canvas.
+EM_JS(void, web_bench_frame, (double ms, int state), {
+    Module.tessalyBench.frame.push(ms);
+    Module.tessalyBench.state.push(state);
+});
+EM_JS(void, web_bench_put, (double ms), {
     const bench = Module.tessalyBench;
-    (kind === 0 ? bench.frame : bench.put).push(ms);
+    bench.put.push(ms);
     if (bench.firstFrameAt === undefined) bench.firstFrameAt = performance.now();
 });
 EM_JS(void, web_toggle_fullscreen, (), { if (window.tessalyPage) window.tessalyPage.toggleFullscreen(); });
@@ -76,10 +82,13 @@ void SaveSettingsWhenChanged(Program& p) {
 
 // Runs the loop up to the next frame, handling the messages queued before it.
 LoopStep RunGameFrame(Program& p) {
+    const double start = p.bench ? emscripten_get_now() : 0.0;
     for (;;) {
         const int32_t state = p.game->TraceState();
         const LoopStep step = p.game->Step();
         if (step == LoopStep::Frame) {
+            if (p.bench)
+                web_bench_frame(emscripten_get_now() - start, state);
             ++p.frames;
             if (p.trace != nullptr)
                 std::fprintf(p.trace, "frame %lld state %d\n", p.frames, state);
@@ -103,7 +112,6 @@ EM_BOOL OnAnimationFrame(double now, void*) {
         p.debt = std::max(p.debt, 1.0); // the first frame at once
     for (int n = 0; p.debt > 0 && n < MaxFramesPerAnimationFrame; ++n) {
         const uint32_t before = p.clock.TickCount();
-        const double start = p.bench ? emscripten_get_now() : 0.0;
         const LoopStep step = RunGameFrame(p);
         if (step == LoopStep::Quit) {
             p.backend.PutFrame();
@@ -114,15 +122,13 @@ EM_BOOL OnAnimationFrame(double now, void*) {
             p.debt = 0;
             break;
         }
-        if (p.bench)
-            web_bench_record(0, emscripten_get_now() - start);
         p.debt -= static_cast<double>(p.clock.TickCount() - before);
     }
     // Behind by more than a few frames: go on from here rather than race.
     p.debt = std::clamp(p.debt, -MaxCatchUpMs, 0.0);
     const double putStart = p.bench ? emscripten_get_now() : 0.0;
     if (p.backend.PutFrame() && p.bench)
-        web_bench_record(1, emscripten_get_now() - putStart);
+        web_bench_put(emscripten_get_now() - putStart);
     return EM_TRUE;
 }
 

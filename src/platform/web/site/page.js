@@ -98,7 +98,7 @@
     window.Module = {
         canvas: canvas,
         tessalyTrace: params.has('trace'),
-        tessalyBench: params.has('bench') ? { frame: [], put: [], start: performance.now() } : null,
+        tessalyBench: params.has('bench') ? { frame: [], state: [], put: [] } : null,
         print: (line) => console.log(line),
         printErr: (line) => console.warn(line),
         onRuntimeInitialized: () => { running = true; },
