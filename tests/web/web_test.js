@@ -205,6 +205,48 @@ test('the first tap starts the audio and a cue plays', async (browser, server) =
     return game.problems;
 });
 
+// The page's animation frames replaced by a steady clock of the given rate:
+// the intro (126 game frames of 10 ms) lasts 1.26 s of that clock at any
+// rate, and after a long pause (a hidden tab) the game runs a few frames, not
+// the whole pause.
+test('the game keeps its own pace at 60, 120 and 144 Hz and does not race after a pause', async (browser, server) => {
+    const problems = [];
+    for (const rate of [60, 120, 144]) {
+        const context = await browser.newContext();
+        await context.addInitScript((hz) => {
+            const pace = { time: 0, calls: 0, jump: 0, firstCall: {}, framesInCall: [] };
+            window.pace = pace;
+            window.requestAnimationFrame = (callback) => setTimeout(() => {
+                pace.time += 1000 / hz + pace.jump;
+                pace.jump = 0;
+                pace.calls++;
+                pace.framesInCall[pace.calls] = 0;
+                callback(pace.time);
+            }, 0);
+            const log = console.log.bind(console);
+            console.log = (line) => {
+                const m = /^frame \d+ state (\d+)$/.exec(line);
+                if (m) {
+                    if (!(m[1] in pace.firstCall)) pace.firstCall[m[1]] = pace.calls;
+                    pace.framesInCall[pace.calls]++;
+                }
+                log(line);
+            };
+        }, rate);
+        const game = await new GamePage(context, server.origin).open();
+        await game.reach(State.mainMenu, 5);
+        const introMs = await game.page.evaluate((hz) => (pace.firstCall[2] - pace.firstCall[0]) * 1000 / hz, rate);
+        assert.ok(Math.abs(introMs - 1260) <= 2 * 1000 / rate + 10, `${rate} Hz: the intro took ${introMs} ms`);
+        const call = await game.page.evaluate(() => { pace.jump = 5000; return pace.calls + 1; });
+        await game.frames(10);
+        const ran = await game.page.evaluate((n) => pace.framesInCall[n], call);
+        assert.ok(ran >= 1 && ran <= 4, `${rate} Hz: ${ran} game frames after a 5 s pause`);
+        problems.push(...game.problems);
+        await context.close();
+    }
+    return problems;
+});
+
 test('a fatal error shows in the page', async (browser, server) => {
     const broken = await startServer(site, { '/tessaly.wasm': Buffer.from('not a program') });
     const context = await browser.newContext();
