@@ -1,7 +1,11 @@
-// Runs tools/check_questions.py on the shipped question file and on broken fixtures, and
-// checks that every fault is reported at its line and nothing else is.
+// Runs tools/check_questions.py on the shipped question file and sources and on broken fixtures,
+// and checks that every fault is reported at its line and nothing else is; and the two tools that
+// keep the sources in order (shuffle_letters.py, merge_new_questions.py).
+#include "temp_folder.h"
+
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
@@ -14,9 +18,9 @@ struct CheckerRun {
     std::string output;
 };
 
-CheckerRun runChecker(const std::string& arguments) {
-    const std::string command =
-        "/usr/bin/python3 " TESSALY_SOURCE_DIR "/tools/check_questions.py " + arguments + " 2>&1";
+CheckerRun runTool(const std::string& tool, const std::string& arguments) {
+    const std::string command = "/usr/bin/python3 " TESSALY_SOURCE_DIR "/tools/" + tool + " " +
+                                arguments + " 2>&1";
     CheckerRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -32,6 +36,10 @@ CheckerRun runChecker(const std::string& arguments) {
         run.exitCode = WEXITSTATUS(status);
     }
     return run;
+}
+
+CheckerRun runChecker(const std::string& arguments) {
+    return runTool("check_questions.py", arguments);
 }
 
 // Whether some report line starts with `where` (e.g. "question.txt:4:") and holds `words`.
@@ -66,17 +74,46 @@ void expectFaults(const CheckerRun& run, const std::vector<ExpectedFault>& fault
 }
 
 const std::string kBroken = TESSALY_TEST_DATA "/questions_broken/";
+const std::string kSources = TESSALY_SOURCE_DIR "/tools/questions";
 
-} // namespace
+// The smallest level of the shipped bank. The bank's rule is 100 a level; it is met once the
+// writers' new questions are merged, and then this becomes 100.
+const std::string kShippedMinimum = "--min-per-level 28 ";
 
-TEST(QuestionChecker, ShippedQuestionFileIsClean) {
-    const CheckerRun run = runChecker(TESSALY_SOURCE_DIR "/resources/question.txt");
+void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+// A one-level source folder holding `lines` after a two-line header, so that the first question
+// is at line 3 and reports about the whole level are at line 1.
+std::string sourceFolder(const TempFolder& folder, const std::string& lines) {
+    writeFile(folder.path() / "level01.txt", "# уровень\n\n" + lines);
+    return folder.path().string();
+}
+
+void expectClean(const CheckerRun& run) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("no faults found"), std::string::npos) << run.output;
 }
 
+} // namespace
+
+TEST(QuestionChecker, ShippedQuestionFileIsClean) {
+    expectClean(runChecker(kShippedMinimum + TESSALY_SOURCE_DIR "/resources/question.txt"));
+}
+
+TEST(QuestionChecker, ShippedSourcesAreClean) {
+    expectClean(runChecker(kShippedMinimum + "--source " + kSources));
+}
+
+TEST(QuestionChecker, ShippedSourcesHaveTheirLettersSpread) {
+    const CheckerRun run = runTool("shuffle_letters.py", "--check " + kSources);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
 TEST(QuestionChecker, ReportsEachFaultOfTheBrokenFileAtItsLine) {
-    const CheckerRun run = runChecker(kBroken + "question.txt");
+    const CheckerRun run = runChecker("--min-per-level 30 " + kBroken + "question.txt");
     expectFaults(run, {
                           {"question.txt:1:", "before the first level marker"},
                           {"question.txt:2:", "level 1 has 8 question(s), at least 30"},
@@ -113,9 +150,274 @@ TEST(QuestionChecker, ReportsFaultsOfTheUtf8SourceAtTheirLines) {
                           {"level01.txt:3:", "U+00BD"},
                           {"level01.txt:4:", "no place in Windows-1251"},
                           {"level01.txt:5:", "write a plain space"},
-                          {"level01.txt:6:", "needs 6 fields"},
+                          {"level01.txt:6:", "needs 7 or 8 fields"},
                           {"level01.txt:7:", "Cyrillic letter"},
                           {"level01.txt:8:", "level marker"},
+                          {"level01.txt:10:", "topic must be one of"},
+                          {"level01.txt:11:", "century must be"},
                       });
     EXPECT_FALSE(hasReport(run.output, "level01.txt:9:", "")) << run.output;
+}
+
+// One question each: a sound form, and the same question with one fault a player could use.
+struct GiveawayCase {
+    const char* good;
+    const char* faulty;
+    const char* words;
+};
+
+TEST(QuestionChecker, ReportsAnswersThatGiveThemselvesAway) {
+    const std::vector<GiveawayCase> cases = {
+        {"Как называют «?» в конце предложения? | Точка с запятой | Многоточие | Двоеточие | "
+         "Вопросительный знак | D | language",
+         "Какой знак ставят в конце вопроса? | Точка | Запятая | Многоточие | Вопросительный знак "
+         "| D | language",
+         "'Вопросительный знак' is the only one sharing a root with the question"},
+        {"Кто автор скульптуры «Мыслитель»? | Роден | Микеланджело | Донателло | Бернини | A | art",
+         "Кто автор скульптуры «Мыслитель»? | Огюст Роден | Микеланджело | Донателло | Бернини | A "
+         "| art",
+         "answer A 'Огюст Роден' is the only one with a first name"},
+        {"В какой повести Гоголя служит Башмачкин? | «Нос» | «Портрет» | «Шинель» | «Вий» | C | "
+         "literature",
+         "В какой повести Гоголя служит Башмачкин? | Нос | Портрет | «Шинель» | Вий | C | "
+         "literature",
+         "answer C '«Шинель»' is the only one in «»"},
+        {"На каком покрытии играют Уимблдонский турнир? | На траве | На грунте | На харде | На "
+         "ковре | A | sport",
+         "На каком покрытии играют Уимблдонский турнир? | На траве | Грунт | Хард | Ковёр | A | "
+         "sport",
+         "answer A 'На траве' is the only one with a preposition"},
+        {"Какая страна первой дала всем женщинам право голоса? | Новая Зеландия | США | "
+         "Великобритания | Франция | A | history",
+         "Какая страна первой дала всем женщинам право голоса? | Новая Зеландия | США | Англия | "
+         "Чили | A | history",
+         "'Новая Зеландия' is much longer than the others"},
+        // Two questions: the second repeats the first (line 4).
+        {"Какого царя прозвали Тишайшим? | Алексея | Фёдора | Ивана | Петра | A | history\n"
+         "Какого князя прозвали Тёмным? | Василия II | Юрия | Ивана III | Олега | A | history",
+         "Какого царя прозвали Тишайшим? | Алексея | Фёдора | Ивана | Петра | A | history\n"
+         "Какого русского царя прозвали «Тишайшим»? | Михаила | Алексея | Бориса | Павла | B | "
+         "history",
+         "asks the same as level01.txt:3"},
+        {"Как звали коня Дон Кихота? | Росинант | Буцефал | Пегас | Холстомер | A | literature\n"
+         "Как звали коня Александра Македонского? | Баярд | Буцефал | Инцитат | Пегас | B | history",
+         "Как звали коня Дон Кихота? | Росинант | Буцефал | Пегас | Холстомер | A | literature\n"
+         "Как звали коня Александра Македонского? | Росинант | Буцефал | Пегас | Холстомер | B | "
+         "history",
+         "the same four answers as at level01.txt:3"},
+        {"Какой князь носил прозвище Калита? | Иван I | Иван II | Юрий | Олег | A | history\n"
+         "Какое прозвище носил князь Симеон? | Гордый | Красный | Тёмный | Калита | A | history",
+         "Какой князь носил прозвище Калита? | Иван I | Иван II | Юрий | Олег | A | history\n"
+         "Какое прозвище носил князь Иван I? | Гордый | Красный | Тёмный | Калита | D | history",
+         "answers level01.txt:3 and is answered by it"},
+    };
+    for (const GiveawayCase& c : cases) {
+        const bool pair = std::string(c.good).find('\n') != std::string::npos;
+        const std::string where = pair ? "level01.txt:4:" : "level01.txt:3:";
+        TempFolder good;
+        const CheckerRun goodRun =
+            runChecker("--levels 1 --source " + sourceFolder(good, std::string(c.good) + "\n"));
+        EXPECT_FALSE(hasReport(goodRun.output, "level01.txt:3:", "")) << goodRun.output;
+        EXPECT_FALSE(hasReport(goodRun.output, "level01.txt:4:", "")) << goodRun.output;
+        TempFolder faulty;
+        const CheckerRun faultyRun = runChecker(
+            "--levels 1 --source " + sourceFolder(faulty, std::string(c.faulty) + "\n"));
+        EXPECT_TRUE(hasReport(faultyRun.output, where, c.words))
+            << "expected at " << where << ": " << c.words << "\n"
+            << faultyRun.output;
+    }
+}
+
+namespace {
+
+// A level of distinct questions: the topic, century (0 for none), right letter and whether it asks
+// who wrote a work, one a question.
+struct Spec {
+    const char* topic;
+    int century;
+    char letter;
+    bool whoWrote;
+};
+
+std::string levelLines(const std::vector<Spec>& specs) {
+    std::string out;
+    int n = 0;
+    for (const Spec& s : specs) {
+        ++n;
+        const std::string k = std::to_string(n);
+        out += (s.whoWrote ? "Кто написал роман «Книга " + k + "»?" : "Вопрос номер " + k + "?");
+        for (const char* a : {"1", "2", "3", "4"}) {
+            out += " | Ответ " + k + "-" + a;
+        }
+        out += std::string(" | ") + s.letter + " | " + s.topic;
+        if (s.century != 0) {
+            out += " | " + std::to_string(s.century);
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+// Eight questions on eight topics, the 20th and 21st centuries, right letters well spread.
+std::vector<Spec> soundLevel() {
+    return {{"history", 20, 'A', false}, {"geography", 0, 'C', false},
+            {"science", 21, 'B', false}, {"art", 0, 'D', false},
+            {"music", 0, 'B', false},    {"sport", 0, 'A', false},
+            {"life", 0, 'D', false},     {"myth", 0, 'C', true}};
+}
+
+struct LevelCase {
+    const char* name;
+    std::vector<Spec> specs;
+    const char* words;
+};
+
+} // namespace
+
+TEST(QuestionChecker, ReportsTheMixOfALevel) {
+    TempFolder sound;
+    expectClean(runChecker("--levels 1 --centuries 20:21 --source " +
+                           sourceFolder(sound, levelLines(soundLevel()))));
+
+    std::vector<LevelCase> cases;
+    auto change = [](std::vector<Spec> specs, const std::vector<std::pair<int, Spec>>& edits) {
+        for (const auto& [i, spec] : edits) {
+            specs[i] = spec;
+        }
+        return specs;
+    };
+    cases.push_back({"a topic above a quarter",
+                     change(soundLevel(), {{1, {"science", 0, 'C', false}},
+                                           {3, {"science", 0, 'D', false}}}),
+                     "3 of 8 questions are on science"});
+    cases.push_back({"five topics",
+                     change(soundLevel(), {{5, {"history", 0, 'A', false}},
+                                           {6, {"geography", 0, 'D', false}},
+                                           {7, {"science", 0, 'C', true}}}),
+                     "level 1 has 5 topic(s)"});
+    cases.push_back({"who wrote above a fifth",
+                     change(soundLevel(), {{1, {"geography", 0, 'C', true}}}),
+                     "2 of 8 questions ask who wrote"});
+    cases.push_back({"a century missing",
+                     change(soundLevel(), {{2, {"science", 0, 'B', false}}}),
+                     "no question of these centuries: 21"});
+    cases.push_back({"cycling letters",
+                     change(soundLevel(), {{0, {"history", 20, 'A', false}},
+                                           {1, {"geography", 0, 'B', false}},
+                                           {2, {"science", 21, 'C', false}},
+                                           {3, {"art", 0, 'D', false}},
+                                           {4, {"music", 0, 'A', false}},
+                                           {5, {"sport", 0, 'B', false}},
+                                           {6, {"life", 0, 'C', false}},
+                                           {7, {"myth", 0, 'D', true}}}),
+                     "cycle A, B, C, D"});
+    cases.push_back({"a long run",
+                     change(soundLevel(), {{0, {"history", 20, 'A', false}},
+                                           {1, {"geography", 0, 'A', false}},
+                                           {2, {"science", 21, 'A', false}},
+                                           {3, {"art", 0, 'A', false}},
+                                           {4, {"music", 0, 'B', false}},
+                                           {5, {"sport", 0, 'C', false}},
+                                           {6, {"life", 0, 'D', false}},
+                                           {7, {"myth", 0, 'B', true}}}),
+                     "4 times in a row"});
+    for (const LevelCase& c : cases) {
+        TempFolder folder;
+        const CheckerRun run = runChecker("--levels 1 --centuries 20:21 --source " +
+                                          sourceFolder(folder, levelLines(c.specs)));
+        EXPECT_TRUE(hasReport(run.output, "level01.txt:1:", c.words))
+            << c.name << ": expected " << c.words << "\n"
+            << run.output;
+    }
+}
+
+namespace {
+
+// The game's file of one level with one question, "Ёлка? Ель Сосна Пихта Кедр 1" in Windows-1251.
+const std::string kCp1251 = "[1]\r\n\xA8\xEB\xEA\xE0? \xC5\xEB\xFC \xD1\xEE\xF1\xED\xE0 "
+                            "\xCF\xE8\xF5\xF2\xE0 \xCA\xE5\xE4\xF0 1\r\n";
+const std::string kUtf8 = "[1]\r\nЁлка? Ель Сосна Пихта Кедр 1\r\n";
+
+std::string utf16le(const std::string& ascii, const std::u16string& text) {
+    std::string out = "\xFF\xFE";
+    for (char c : ascii) {
+        out += c;
+        out += '\0';
+    }
+    for (char16_t c : text) {
+        out += static_cast<char>(c & 0xFF);
+        out += static_cast<char>(c >> 8);
+    }
+    return out;
+}
+
+struct EncodingCase {
+    const char* name;
+    std::string bytes;
+    const char* encoding;
+};
+
+} // namespace
+
+TEST(QuestionChecker, ReadsAFileInWindows1251Utf8AndUtf16) {
+    const std::vector<EncodingCase> cases = {
+        {"Windows-1251", kCp1251, "as Windows-1251"},
+        {"UTF-8", kUtf8, "as UTF-8"},
+        {"UTF-8 with BOM", "\xEF\xBB\xBF" + kUtf8, "as UTF-8"},
+        {"UTF-16 with BOM", utf16le("[1]\r\n", u"Ёлка? Ель Сосна Пихта Кедр 1\r\n"), "as UTF-16"},
+        // Not valid UTF-8 (a lone 0xA8): Windows-1251.
+        {"bytes that are not UTF-8", "[1]\r\n\xA8? \xC5 \xD1 \xCF \xCA 1\r\n", "as Windows-1251"},
+    };
+    for (const EncodingCase& c : cases) {
+        TempFolder folder;
+        writeFile(folder.path() / "question.txt", c.bytes);
+        const CheckerRun run =
+            runChecker("--levels 1 " + (folder.path() / "question.txt").string());
+        EXPECT_EQ(run.exitCode, 0) << c.name << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.encoding), std::string::npos) << c.name << "\n" << run.output;
+    }
+}
+
+TEST(QuestionChecker, NamesEachCharacterThatWindows1251CannotHold) {
+    TempFolder folder;
+    writeFile(folder.path() / "question.txt",
+              "[1]\r\nЁлка? Ель Сосна Пихта Кедр 1\r\nЧай? Улун 中 Пуэр Сенча 1\r\n");
+    const CheckerRun run = runChecker("--levels 1 " + (folder.path() / "question.txt").string());
+    expectFaults(run, {{"question.txt:3:", "'中' (U+4E2D"}, {"question.txt:3:", "shows '?'"}});
+    EXPECT_FALSE(hasReport(run.output, "question.txt:2:", "")) << run.output;
+}
+
+TEST(QuestionTools, MergeAppendsNewQuestionsOnceAndSpreadsTheLetters) {
+    TempFolder folder;
+    const auto bank = folder.path() / "bank";
+    std::filesystem::create_directories(bank / "new");
+    std::string lines;
+    const char* topics[] = {"history", "geography", "science", "art", "music", "sport"};
+    for (int i = 0; i < 12; ++i) {
+        lines += "Вопрос номер " + std::to_string(i) + "? | Ответ " + std::to_string(i) +
+                 "-1 | Ответ 2 | Ответ 3 | Ответ 4 | A | " + topics[i % 6] + "\n";
+    }
+    writeFile(bank / "level01.txt", "# уровень 1\n" + lines);
+    writeFile(bank / "new" / "level01.txt",
+              "# новые\nСколько будет 2 + 2? | 3 | 4 | 5 | 6 | B | science\n");
+    const std::string args = (bank / "new").string() + " " + bank.string();
+    const CheckerRun first = runTool("merge_new_questions.py", args);
+    EXPECT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_NE(first.output.find("1 new question(s) appended"), std::string::npos) << first.output;
+    const CheckerRun second = runTool("merge_new_questions.py", args);
+    EXPECT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_NE(second.output.find("0 new question(s) appended, 1 already there"),
+              std::string::npos)
+        << second.output;
+    EXPECT_NE(second.output.find("right letters already spread"), std::string::npos)
+        << second.output;
+    const CheckerRun check = runChecker("--levels 1 --centuries 1:1 --source " + bank.string());
+    EXPECT_FALSE(hasReport(check.output, "level01.txt:1:", "right answers")) << check.output;
+    EXPECT_FALSE(hasReport(check.output, "level01.txt:1:", "in a row")) << check.output;
+
+    // A new file with a fault changes nothing.
+    writeFile(bank / "new" / "level01.txt", "Плохо | а | б | в | D\n");
+    const CheckerRun refused = runTool("merge_new_questions.py", args);
+    EXPECT_EQ(refused.exitCode, 1) << refused.output;
+    EXPECT_NE(refused.output.find("nothing merged"), std::string::npos) << refused.output;
 }

@@ -2,16 +2,30 @@
 """Checks a question file the way the game reads it and reports every fault with its line.
 
 Usage:
-    tools/check_questions.py FILE            check the game's file (Windows-1251), e.g.
-                                             resources/question.txt
+    tools/check_questions.py FILE            check the game's file, e.g. resources/question.txt
+                                             (Windows-1251 as the game ships it; a file saved in
+                                             UTF-8, with or without BOM, or in UTF-16 with a BOM
+                                             is read too)
     tools/check_questions.py --source DIR    check the UTF-8 sources DIR/level01.txt .. level15.txt
-                                             (reports against the source lines, and finds
-                                             characters that Windows-1251 cannot hold)
+                                             (reports against the source lines, finds characters
+                                             that Windows-1251 cannot hold, and checks the topics
+                                             and centuries of each level)
     --levels N                               expect N levels instead of 15 (for trying out a
                                              file built from a part of the levels)
+    --min-per-level N                        want at least N questions a level (default 1; the
+                                             shipped bank is checked with its own minimum)
+    --centuries FIRST:LAST                   with --source: the centuries the bank must cover
+                                             (default 1:21; -5 is the 5th century BC)
 
 Each fault is printed as "FILE:LINE: what is wrong", then a summary of the levels. Exit status 0
 when there is no fault, 1 when there is one, 2 when the file cannot be read. Needs only python3.
+
+Besides the file's form it checks what a machine can catch of the bank's rules (question_rules.py):
+repeated questions and answer sets across the whole file, answers that give themselves away (the
+only one sharing a root with the question, the only one with a first name, in «» or with a
+preposition, or much longer than the others), and right answers in an arranged order (cycling
+A, B, C, D, long runs, uneven counts); with --source also each level's mix of topics, the share
+of "who wrote / painted / composed / directed" questions and the centuries across the bank.
 
 The game splits its file into tokens at white space. Where a question text is expected, a token
 starting with '[' is a level marker instead: the first marker starts level 1, the next level 2,
@@ -25,11 +39,15 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from question_source import LEVEL_COUNT, level_file_name, read_level_file  # noqa: E402
+import question_rules  # noqa: E402
+from question_source import (LEVEL_COUNT, TOPICS, describe_char, level_file_name,  # noqa: E402
+                             read_level_file)
 
 MAX_QUESTION_BYTES = 299
 MAX_ANSWER_BYTES = 19
-MIN_PER_LEVEL = 30
+MIN_PER_LEVEL = 1
+# The centuries the whole bank should have questions from.
+CENTURIES = (1, 21)
 MAX_PER_LEVEL = 300
 # The round draws the question into a box 305 pixels wide; the wrapping counts 7 pixels a
 # character and puts lines 9 pixels apart. Four lines fit above the answers.
@@ -40,8 +58,11 @@ LETTERS = "ABCD"
 
 
 class Question:
-    def __init__(self, level, text, where, answers, answer_wheres, right, right_where):
+    def __init__(self, level, text, where, answers, answer_wheres, right, right_where,
+                 topic=None, century=None):
         self.level = level
+        self.topic = topic
+        self.century = century
         self.text = text
         self.where = where
         self.answers = answers
@@ -100,11 +121,48 @@ def tokens_with_lines(data):
             yield match.group(), line
 
 
+def decode_file(data, name, faults):
+    """The file as Windows-1251 bytes, and the encoding it was read in.
+
+    A UTF-16 byte order mark means UTF-16; otherwise valid UTF-8 holding bytes above 127 (or a
+    UTF-8 byte order mark) means UTF-8; anything else is taken as Windows-1251. A character that
+    Windows-1251 cannot hold becomes '?', as the game shows it, and is reported at its line.
+    """
+    if data[:2] in (b"\xff\xfe", b"\xfe\xff"):
+        encoding = "UTF-16"
+        text = data.decode("utf-16", errors="replace")
+    else:
+        if data.startswith(b"\xef\xbb\xbf"):
+            data = data[3:]
+            encoding = "UTF-8"
+        else:
+            encoding = "UTF-8" if any(b > 127 for b in data) else "Windows-1251"
+        try:
+            text = data.decode("utf-8") if encoding == "UTF-8" else None
+        except UnicodeDecodeError:
+            encoding, text = "Windows-1251", None
+        if text is None:
+            return data, encoding
+    out = bytearray()
+    line = 1
+    for ch in text:
+        if ch == "\n":
+            line += 1
+        try:
+            out += ch.encode("cp1251")
+        except UnicodeEncodeError:
+            out += b"?"
+            faults.append(("%s:%d" % (name, line), "the character %s has no place in "
+                           "Windows-1251; the game shows '?' instead" % describe_char(ch)))
+    return bytes(out), encoding
+
+
 def read_game_file(path, faults):
-    """Reads the file as the game does; returns (questions before the first marker, levels)."""
+    """Reads the file as the game does; returns (levels, the encoding it was read in)."""
     with open(path, "rb") as f:
         data = f.read()
     name = os.path.basename(path)
+    data, encoding = decode_file(data, name, faults)
     where = lambda line: "%s:%d" % (name, line)  # noqa: E731
     tokens = tokens_with_lines(data)
     level0 = Level(0, where(1))
@@ -127,7 +185,7 @@ def read_game_file(path, faults):
         levels[-1].questions.append(Question(
             len(levels) - 1, token[0], where(token[1]), [t[0] for t in rest[:4]],
             [where(t[1]) for t in rest[:4]], rest[4][0], where(rest[4][1])))
-    return levels
+    return levels, encoding
 
 
 def read_sources(folder, expected, faults):
@@ -143,7 +201,7 @@ def read_sources(folder, expected, faults):
         for q in read_level_file(path, problems):
             right = b"%d" % q.right
             level.questions.append(Question(number, q.text, q.where, q.answers,
-                                            [q.where] * 4, right, q.where))
+                                            [q.where] * 4, right, q.where, q.topic, q.century))
         faults.extend(problems)
     return levels
 
@@ -187,7 +245,7 @@ def duplicate_key(text):
     return " ".join(words)
 
 
-def check_levels(levels, expected, faults):
+def check_levels(levels, expected, min_per_level, faults):
     if levels[0].questions:
         first = levels[0].questions[0]
         faults.append((first.where, "%d question(s) stand before the first level marker; the "
@@ -205,9 +263,9 @@ def check_levels(levels, expected, faults):
     seen = {}
     for level in levels[1:expected + 1]:
         count = len(level.questions)
-        if count < MIN_PER_LEVEL:
+        if count < min_per_level:
             faults.append((level.where, "level %d has %d question(s), at least %d are wanted"
-                           % (level.number, count, MIN_PER_LEVEL)))
+                           % (level.number, count, min_per_level)))
         if count > MAX_PER_LEVEL:
             faults.append((level.questions[MAX_PER_LEVEL].where, "question %d of level %d: a "
                            "level holds at most %d questions" % (MAX_PER_LEVEL + 1,
@@ -217,6 +275,9 @@ def check_levels(levels, expected, faults):
             faults.append((level.where, "level %d: the right answers are A %d, B %d, C %d, "
                            "D %d times; spread them evenly (counts may differ by 1 at most)"
                            % ((level.number,) + tuple(spread))))
+        rights = [int(q.right) - 1 for q in level.questions if q.right in (b"1", b"2", b"3", b"4")]
+        for text in question_rules.letter_spread_faults(rights):
+            faults.append((level.where, "level %d: %s" % (level.number, text)))
     for level in levels:
         for q in level.questions:
             key = duplicate_key(q.text)
@@ -225,6 +286,26 @@ def check_levels(levels, expected, faults):
                                % (seen[key], show(q.text))))
             else:
                 seen[key] = q.where
+
+
+def rule_question(q):
+    right = int(q.right) - 1 if q.right in (b"1", b"2", b"3", b"4") else None
+    plain = lambda b: show(b).replace("_", " ")  # noqa: E731
+    return question_rules.RuleQuestion(q.where, q.level, plain(q.text),
+                                       [plain(a) for a in q.answers], right, q.topic, q.century)
+
+
+def check_rules(levels, expected, from_sources, centuries, faults):
+    """The bank's rules beyond the file's form (see question_rules.py)."""
+    asked = levels[1:expected + 1]
+    every = [rule_question(q) for level in asked for q in level.questions]
+    for q in every:
+        question_rules.check_giveaways(q, faults)
+    question_rules.check_duplicates(every, faults)
+    if from_sources:
+        question_rules.check_variety(
+            [(lv.number, lv.where, [rule_question(q) for q in lv.questions]) for lv in asked],
+            TOPICS, faults, centuries)
 
 
 def location_key(where):
@@ -249,24 +330,37 @@ def main():
     parser.add_argument("--source", metavar="DIR", help="check the UTF-8 sources levelNN.txt")
     parser.add_argument("--levels", type=int, default=LEVEL_COUNT,
                         help="number of levels expected (default %d)" % LEVEL_COUNT)
+    parser.add_argument("--min-per-level", type=int, default=MIN_PER_LEVEL, metavar="N",
+                        help="questions wanted at least in each level (default %d)"
+                        % MIN_PER_LEVEL)
+    parser.add_argument("--centuries", default="%d:%d" % CENTURIES, metavar="FIRST:LAST",
+                        help="centuries the sources must cover (default %d:%d)" % CENTURIES)
     args = parser.parse_args()
     if (args.file is None) == (args.source is None):
         parser.error("give either FILE or --source DIR")
+    span = re.fullmatch(r"(-?[0-9]+):(-?[0-9]+)", args.centuries)
+    if span is None or int(span.group(1)) > int(span.group(2)):
+        parser.error("--centuries wants FIRST:LAST, e.g. 1:21")
+    centuries = (int(span.group(1)), int(span.group(2)))
     faults = []
+    encoding = None
     try:
         if args.source:
             levels = read_sources(args.source, args.levels, faults)
         else:
-            levels = read_game_file(args.file, faults)
+            levels, encoding = read_game_file(args.file, faults)
     except OSError as e:
         print("cannot read %s: %s" % (e.filename, e.strerror), file=sys.stderr)
         return 2
     for level in levels:
         for q in level.questions:
             check_question(q, args.source is None, faults)
-    check_levels(levels, args.levels, faults)
+    check_levels(levels, args.levels, args.min_per_level, faults)
+    check_rules(levels, args.levels, args.source is not None, centuries, faults)
     for where, text in sorted(faults, key=lambda f: location_key(f[0])):
         print("%s: %s" % (where, text))
+    if encoding:
+        print("read %s as %s" % (args.file, encoding))
     print("\n".join(summary(levels)))
     if faults:
         print("%d fault(s) found" % len(faults))

@@ -1,12 +1,14 @@
 #!/bin/sh
-# Rebuilds every generated picture and sound in resources/ and the contact
-# sheet in docs/. Run from anywhere; needs python3-pil, python3-numpy and
-# fonts-dejavu-core (see README.md). question.txt is not touched.
+# Rebuilds every generated file in resources/ (pictures, sounds, and the
+# question file from tools/questions/) and the contact sheet in docs/. Run from
+# anywhere; needs python3-pil, python3-numpy and fonts-dejavu-core (see
+# README.md).
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 res="$here/../resources"
 py=/usr/bin/python3
 cd "$here"
+$py make_questions.py -o "$res/question.txt"
 $py make_font.py "$res/256_font.bmp"
 $py make_sheet.py "$res/267_sheet.bmp"
 $py make_icons.py "$res/269_icons.bmp"

@@ -3,9 +3,12 @@
 One file per level, UTF-8. A line starting with '#' is a comment, blank lines
 are ignored, and every other line is one question:
 
-    Question text with normal spaces? | answer A | answer B | answer C | answer D | X
+    Question text with normal spaces? | answer A | answer B | answer C | answer D | X | topic [| century]
 
-X is the letter (A, B, C or D) of the right answer. Runs of spaces become one
+X is the letter (A, B, C or D) of the right answer. topic is one of TOPICS (below); century, when
+the fact is tied to a dated event, work or person, is an integer: 19 for 1801-1900, 21 for
+2001-2100, -5 for the 5th century BC (no century 0). Topic and century stay in the sources: the
+game's file holds only the question, its answers and the right number. Runs of spaces become one
 '_' in the game's file, because the game splits its file into tokens at white
 space. A no-break space (U+00A0) is kept: it shows as a blank but the question
 box never breaks a line there ("10\u00a0000").
@@ -20,6 +23,12 @@ import unicodedata
 
 LEVEL_COUNT = 15
 LETTERS = "ABCD"
+# The topics a question may have; a level mixes them (see docs/questions.md).
+TOPICS = ("history", "geography", "science", "technology", "literature", "language", "art",
+          "music", "stage", "sport", "life", "myth")
+# Centuries a question may name: from the 40th century BC up to the 21st.
+MIN_CENTURY = -40
+MAX_CENTURY = 21
 # Cyrillic letters that look like A, B, C: an easy slip on a Russian keyboard.
 LOOKALIKES = {"А": "A", "В": "B", "С": "C"}
 
@@ -31,14 +40,17 @@ def level_file_name(level):
 class SourceQuestion:
     """One question as the game's file will hold it: Windows-1251 bytes."""
 
-    def __init__(self, where, text, answers, right):
+    def __init__(self, where, text, answers, right, topic=None, century=None, fields=None):
         self.where = where  # "levelNN.txt:LINE"
         self.text = text  # bytes, spaces already '_'
         self.answers = answers  # four bytes objects
         self.right = right  # 1..4
+        self.topic = topic  # one of TOPICS
+        self.century = century  # int or None
+        self.fields = fields  # the line's stripped fields as written (str)
 
 
-def _describe_char(ch):
+def describe_char(ch):
     name = unicodedata.name(ch, "no name")
     return "'%s' (U+%04X %s)" % (ch if ch.isprintable() else "?", ord(ch), name)
 
@@ -54,7 +66,7 @@ def _encode_field(field, what, where, problems):
             ch.encode("cp1251")
         except UnicodeEncodeError:
             problems.append((where, "%s holds %s, which has no place in Windows-1251; "
-                             "the game cannot show it" % (what, _describe_char(ch))))
+                             "the game cannot show it" % (what, describe_char(ch))))
             return None
     if "_" in field:
         problems.append((where, "%s holds '_'; write a plain space instead (the tool "
@@ -63,11 +75,36 @@ def _encode_field(field, what, where, problems):
     return "_".join(re.split(r"[ \t]+", field)).encode("cp1251")
 
 
+def split_fields(line):
+    return [f.strip(" \t") for f in line.split("|")]
+
+
+def _parse_tags(fields, where, problems):
+    """Returns (topic, century) of fields 7 and 8, or None after noting the fault."""
+    topic = fields[6]
+    if topic not in TOPICS:
+        problems.append((where, "the topic must be one of %s, not '%s'"
+                         % (", ".join(TOPICS), topic)))
+        return None
+    century = None
+    if len(fields) == 8:
+        text = fields[7]
+        if not re.fullmatch(r"-?[0-9]{1,2}", text) or int(text) == 0 or not (
+                MIN_CENTURY <= int(text) <= MAX_CENTURY):
+            problems.append((where, "the century must be a whole number from %d to %d, not 0 "
+                             "(19 = 1801-1900, -5 = the 5th century BC), not '%s'"
+                             % (MIN_CENTURY, MAX_CENTURY, text)))
+            return None
+        century = int(text)
+    return topic, century
+
+
 def _parse_line(line, where, problems):
-    fields = [f.strip(" \t") for f in line.split("|")]
-    if len(fields) != 6:
-        problems.append((where, "a question line needs 6 fields separated by '|' "
-                         "(question | A | B | C | D | letter), this one has %d" % len(fields)))
+    fields = split_fields(line)
+    if len(fields) not in (7, 8):
+        problems.append((where, "a question line needs 7 or 8 fields separated by '|' "
+                         "(question | A | B | C | D | letter | topic [| century]), this one "
+                         "has %d" % len(fields)))
         return None
     names = ["the question", "answer A", "answer B", "answer C", "answer D"]
     encoded = []
@@ -92,29 +129,44 @@ def _parse_line(line, where, problems):
         problems.append((where, "the right answer must be the letter A, B, C or D, not '%s'"
                          % letter))
         return None
-    return SourceQuestion(where, encoded[0], encoded[1:], LETTERS.index(letter.upper()) + 1)
+    tags = _parse_tags(fields, where, problems)
+    if tags is None:
+        return None
+    return SourceQuestion(where, encoded[0], encoded[1:], LETTERS.index(letter.upper()) + 1,
+                          tags[0], tags[1], fields)
 
 
-def read_level_file(path, problems):
-    """Returns the questions of one level file; faults go to problems as (where, text)."""
+def is_question_line(line):
+    stripped = line.strip(" \t\r")
+    return bool(stripped) and not stripped.startswith("#")
+
+
+def read_lines(path, problems):
+    """The file's lines as text (None for a line that is not UTF-8, noted in problems)."""
     name = os.path.basename(path)
     with open(path, "rb") as f:
         data = f.read()
     if data.startswith(b"\xef\xbb\xbf"):
         data = data[3:]
-    questions = []
+    lines = []
     for number, raw in enumerate(data.split(b"\n"), start=1):
-        where = "%s:%d" % (name, number)
         try:
-            line = raw.decode("utf-8")
+            lines.append(raw.decode("utf-8").rstrip("\r"))
         except UnicodeDecodeError:
-            problems.append((where, "the line is not valid UTF-8; save the file as UTF-8"))
+            problems.append(("%s:%d" % (name, number),
+                             "the line is not valid UTF-8; save the file as UTF-8"))
+            lines.append(None)
+    return lines
+
+
+def read_level_file(path, problems):
+    """Returns the questions of one level file; faults go to problems as (where, text)."""
+    name = os.path.basename(path)
+    questions = []
+    for number, line in enumerate(read_lines(path, problems), start=1):
+        if line is None or not is_question_line(line):
             continue
-        line = line.rstrip("\r")
-        stripped = line.strip(" \t")
-        if not stripped or stripped.startswith("#"):
-            continue
-        question = _parse_line(stripped, where, problems)
+        question = _parse_line(line.strip(" \t"), "%s:%d" % (name, number), problems)
         if question is not None:
             questions.append(question)
     return questions
