@@ -75,14 +75,16 @@ clean:
 # its optimiser needs NODE_PATH=/usr/share/nodejs). `make serve` serves it on
 # 127.0.0.1; `make web-test` and `make web-bench` drive Debian's Chromium
 # through the npm package playwright-core (pinned in tests/web/package-lock.json).
-WEB_PACKAGES := emscripten nodejs npm chromium python3
+WEB_PACKAGES := cmake make libstb-dev emscripten nodejs chromium python3
 BUILD_WEB    := build-web
 WEB_PORT     ?= 8080
 WEB_TESTS    := tests/web
 WEB_ENV      := NODE_PATH=/usr/share/nodejs
 
+# npm: Debian's package, unless a Node.js that brings its own is installed.
 web-deps:
-	@$(MAKE) --no-print-directory deps PACKAGES="$(WEB_PACKAGES)"
+	@$(MAKE) --no-print-directory deps \
+	    PACKAGES="$(WEB_PACKAGES) $$(command -v npm >/dev/null 2>&1 || echo npm)"
 
 $(BUILD_WEB)/CMakeCache.txt: | web-deps
 	$(WEB_ENV) emcmake cmake -S . -B $(BUILD_WEB) -DCMAKE_BUILD_TYPE=Release
