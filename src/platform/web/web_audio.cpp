@@ -1,8 +1,7 @@
 #include "platform/web/web_audio.h"
 
-#include <emscripten.h>
-
 #include <algorithm>
+#include <emscripten.h>
 
 // The page's side of the sound: Module.tessalyAudio holds the cues' samples,
 // their AudioBuffers (made once, when the audio context exists) and the count
@@ -85,6 +84,13 @@ uint32_t ReadLe(std::span<const uint8_t> bytes, size_t at, size_t size) {
     return value;
 }
 
+// One sample in [-1, 1): 8-bit samples are unsigned, 16-bit ones signed.
+float SampleAt(std::span<const uint8_t> wave, size_t at, uint32_t bits) {
+    if (bits == 8)
+        return (static_cast<float>(wave[at]) - 128.0f) / 128.0f;
+    return static_cast<float>(static_cast<int16_t>(ReadLe(wave, at, 2))) / 32768.0f;
+}
+
 } // namespace
 
 bool DecodeWave(std::span<const uint8_t> wave, std::vector<float>& out, int32_t& rate) {
@@ -114,10 +120,7 @@ bool DecodeWave(std::span<const uint8_t> wave, std::vector<float>& out, int32_t&
             for (size_t f = 0; f < frames; ++f) {
                 float sum = 0;
                 for (size_t c = 0; c < channels; ++c) {
-                    const size_t p = body + f * frameBytes + c * (bits / 8);
-                    sum += bits == 8 ? (static_cast<float>(wave[p]) - 128.0f) / 128.0f
-                                     : static_cast<float>(static_cast<int16_t>(ReadLe(wave, p, 2))) /
-                                           32768.0f;
+                    sum += SampleAt(wave, body + f * frameBytes + c * (bits / 8), bits);
                 }
                 out[f] = sum / static_cast<float>(channels);
             }

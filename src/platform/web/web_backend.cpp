@@ -1,9 +1,8 @@
 #include "platform/web/web_backend.h"
 
-#include <emscripten.h>
-
 #include <algorithm>
 #include <cstdio>
+#include <emscripten.h>
 
 // clang-format off
 // The whole frame onto the canvas: the RGBA copy becomes the canvas's pixels.
@@ -38,8 +37,7 @@ namespace platform {
 class CanvasPresenter final : public Presenter {
   public:
     CanvasPresenter(WebBackend& owner, int32_t width, int32_t height) : backend(owner) {
-        backend.rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height),
-                            0xFF000000u);
+        backend.rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0xFF000000u);
         backend.frameWidth = width;
         backend.frameHeight = height;
         backend.dirty = true;
@@ -53,7 +51,8 @@ class CanvasPresenter final : public Presenter {
         const int32_t top = std::max(area.top, 0), bottom = std::min(area.bottom, height);
         const auto* bytes = reinterpret_cast<const uint8_t*>(pixels);
         for (int32_t y = top; y < bottom; ++y) {
-            const auto* row = reinterpret_cast<const uint16_t*>(bytes + static_cast<ptrdiff_t>(y) * pitch);
+            const auto* row =
+                reinterpret_cast<const uint16_t*>(bytes + static_cast<ptrdiff_t>(y) * pitch);
             uint32_t* out = &backend.rgba[static_cast<size_t>(y) * static_cast<size_t>(width)];
             for (int32_t x = left; x < right; ++x) {
                 const uint32_t p = row[x];

@@ -7,9 +7,8 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 
-#include <emscripten.h>
-
 #include <algorithm>
+#include <emscripten.h>
 #include <string>
 
 // clang-format off

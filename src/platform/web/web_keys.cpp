@@ -13,9 +13,9 @@ uint32_t WebKeyCode(const char* code) {
         uint32_t device;
     };
     static constexpr Named keys[] = {
-        {"ArrowUp", 37},      {"ArrowDown", 39},    {"ArrowLeft", 40},     {"ArrowRight", 38},
-        {"Enter", 13},        {"NumpadEnter", 13},  {"Space", 32},         {"ControlLeft", 17},
-        {"ControlRight", 17}, {"ShiftLeft", 16},    {"ShiftRight", 16},    {"Escape", 27},
+        {"ArrowUp", 37},      {"ArrowDown", 39},   {"ArrowLeft", 40},  {"ArrowRight", 38},
+        {"Enter", 13},        {"NumpadEnter", 13}, {"Space", 32},      {"ControlLeft", 17},
+        {"ControlRight", 17}, {"ShiftLeft", 16},   {"ShiftRight", 16}, {"Escape", 27},
         {"Backspace", 8},     {"Tab", 9},
     };
     for (const Named& key : keys) {

@@ -11,11 +11,10 @@
 #include "platform/web/web_backend.h"
 #include "platform/web/web_keys.h"
 
-#include <emscripten.h>
-#include <emscripten/html5.h>
-
 #include <algorithm>
 #include <cstdio>
+#include <emscripten.h>
+#include <emscripten/html5.h>
 #include <memory>
 #include <string_view>
 
@@ -56,7 +55,7 @@ struct Program {
     bool bench = false;
     long long frames = 0;
     double lastTime = -1.0;
-    double debt = 0.0; // real time not yet run as game time, in ms
+    double debt = 0.0;               // real time not yet run as game time, in ms
     menus::PlayerTableBytes saved{}; // the settings file as last written
 };
 
