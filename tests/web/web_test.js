@@ -27,11 +27,16 @@ const Spot = {
 const State = { mainMenu: 3, rules: 4, records: 7, newGame: 8, newPlayer: 11, question: 20, dialog: 50 };
 const letterKey = (c) => { const k = c.charCodeAt(0) - 65; return [12 + 23 * (k % 13) + 7, 100 + 30 * Math.floor(k / 13) + 7]; };
 
-// Runs a script through the native headless runner; returns its shots folder and home.
-function runNative(name, script, questions) {
+// Runs a script through the native headless runner, in a home folder that
+// starts with the given settings file (or none); returns its folder (home/,
+// program/, shots/).
+const nativeRuns = [];
+function runNative(name, script, questions, settings = null) {
     const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaly-web-' + name + '-'));
+    nativeRuns.push(dir);
     for (const sub of ['home', 'program', 'shots']) fs.mkdirSync(path.join(dir, sub));
     fs.writeFileSync(path.join(dir, 'program/question.txt'), questions);
+    if (settings) fs.copyFileSync(settings, path.join(dir, 'home/Tessaly_def.ini'));
     fs.writeFileSync(path.join(dir, 'script.txt'), script.join('\n') + '\n');
     execFileSync(native, ['--home', path.join(dir, 'home'), '--program-dir', path.join(dir, 'program'),
         '--script', path.join(dir, 'script.txt'), '--shots', path.join(dir, 'shots')],
@@ -112,12 +117,7 @@ test('a game by touch alone, its record kept across a reload', async (browser, s
         'close');
     const dir = runNative('touch', script, testQuestions);
     const records = runNative('records', ['frames 160', `tap ${Spot.menuRecords.join(' ')}`, 'frames 10',
-        'shot records'], testQuestions);
-    // The records run starts from the touch run's settings file.
-    fs.copyFileSync(path.join(dir, 'home/Tessaly_def.ini'), path.join(records, 'home/Tessaly_def.ini'));
-    execFileSync(native, ['--home', path.join(records, 'home'), '--program-dir', path.join(records, 'program'),
-        '--script', path.join(records, 'script.txt'), '--shots', path.join(records, 'shots')],
-    { env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy' } });
+        'shot records'], testQuestions, path.join(dir, 'home/Tessaly_def.ini'));
 
     const context = await browser.newContext({
         viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3,
@@ -278,6 +278,7 @@ test('a fatal error shows in the page', async (browser, server) => {
     }
     await browser.close();
     server.close();
+    if (failed === 0) for (const dir of nativeRuns) fs.rmSync(dir, { recursive: true, force: true });
     console.log(failed === 0 ? `all ${tests.length} browser tests passed` : `${failed} of ${tests.length} failed`);
     process.exit(failed === 0 ? 0 : 1);
 })();
