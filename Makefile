@@ -104,4 +104,5 @@ web-test: web build $(WEB_TESTS)/node_modules/.package-lock.json
 	node $(WEB_TESTS)/web_test.js $(BUILD_WEB)/site $(BUILD)/tessaly .
 
 web-bench: web build $(WEB_TESTS)/node_modules/.package-lock.json
+	cmake --build $(BUILD) -j $(JOBS) --target tessaly_web_frames
 	node $(WEB_TESTS)/web_bench.js $(BUILD_WEB)/site $(BUILD)/tessaly .

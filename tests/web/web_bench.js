@@ -18,19 +18,20 @@ const [site, native, source] = process.argv.slice(2).map((p) => path.resolve(p))
 const questions = fs.readFileSync(path.join(source, 'tests/data/game/all_a.txt'));
 
 // The work: the intro (126 frames), the main menu with its turning logo, a
-// player made, a game started and its first question shown. Each part is
-// timed in the browser frame by frame (by the frame's screen state) and in
-// the native runner as the time a script takes with N frames more of that
-// screen, less the same script without them, over N (the best of several).
-const MenuFrames = 300, RoundFrames = 300, NativeFrames = 3000;
-const toMenu = ['frames 160'];
-const toRound = [...toMenu, 'tap 240 180', 'frames 20', 'tap 250 190', 'frames 20', 'tap 19 107', 'frames 10',
-    'tap 250 200', 'frames 20', 'tap 250 216', 'frames 20'];
+// player made, a game started and its first question shown, then the
+// take-the-money box over it (a translucent box: the blended rows). The
+// browser and the native program (tessaly_web_frames, beside the native
+// binary) run it, and each part is told apart by its frames' screen state.
+const PartFrames = 300;
 const parts = [
-    { name: 'intro', states: [0, 1], base: ['frames 1'], extra: 125 },
-    { name: 'main menu', states: [3], base: toMenu, extra: NativeFrames },
-    { name: 'question', states: [20], base: toRound, extra: NativeFrames },
+    { name: 'intro', states: [0, 1] },
+    { name: 'main menu', states: [3] },
+    { name: 'question', states: [20] },
+    { name: 'box', states: [50] },
 ];
+const taps = [[240, 180, 8], [250, 190, 11], [19, 107, 11], [250, 200, 8], [250, 216, 20]];
+const nativeScript = ['frames 160', `frames ${PartFrames}`,
+    ...taps.map(([x, y]) => `tap ${x} ${y}\nframes 10`), `frames ${PartFrames}`, 'tap 37 21', `frames ${PartFrames}`];
 
 const quantile = (values, q) => {
     const sorted = [...values].sort((a, b) => a - b);
@@ -38,27 +39,16 @@ const quantile = (values, q) => {
 };
 const ms = (v) => `${v.toFixed(3)} ms`;
 
-function nativeSeconds(script) {
+// The native frames: [state, milliseconds] each.
+function nativeFrames() {
     const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'tessaly-bench-'));
     fs.mkdirSync(path.join(dir, 'home'));
     fs.writeFileSync(path.join(dir, 'question.txt'), questions);
-    fs.writeFileSync(path.join(dir, 'script.txt'), script.join('\n') + '\n');
-    const started = process.hrtime.bigint();
-    execFileSync(native, ['--home', path.join(dir, 'home'), '--program-dir', dir, '--script',
-        path.join(dir, 'script.txt')], { env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy' } });
-    const seconds = Number(process.hrtime.bigint() - started) / 1e9;
+    fs.writeFileSync(path.join(dir, 'script.txt'), nativeScript.join('\n') + '\n');
+    const output = execFileSync(path.join(path.dirname(native), 'tessaly_web_frames'),
+        [dir, path.join(dir, 'home'), path.join(dir, 'script.txt')], { encoding: 'utf8' });
     fs.rmSync(dir, { recursive: true, force: true });
-    return seconds;
-}
-
-// The native frame of a part, in ms: the smallest of several runs each way.
-function nativeFrame(part) {
-    let withFrames = Infinity, without = Infinity;
-    for (let run = 0; run < 7; ++run) {
-        without = Math.min(without, nativeSeconds(part.base));
-        withFrames = Math.min(withFrames, nativeSeconds([...part.base, `frames ${part.extra}`]));
-    }
-    return ((withFrames - without) * 1000) / part.extra;
+    return output.trim().split('\n').map((line) => line.split(' ').map(Number)).map(([s, us]) => [s, us / 1000]);
 }
 
 function downloadSize() {
@@ -84,12 +74,14 @@ function downloadSize() {
         Module.tessalyBench.state.filter((s) => wanted.includes(s)).length, states);
     const waitFor = (states, n) => page.waitForFunction(([wanted, target]) =>
         Module.tessalyBench.state.filter((s) => wanted.includes(s)).length >= target, [states, n], { timeout: 120000 });
-    await waitFor([3], MenuFrames);
-    for (const [x, y, state] of [[240, 180, 8], [250, 190, 11], [19, 107, 11], [250, 200, 8], [250, 216, 20]]) {
+    await waitFor([3], PartFrames);
+    for (const [x, y, state] of taps) {
         await game.click(x, y, 0);
         await waitFor([state], (await count([state])) + 10);
     }
-    await waitFor([20], RoundFrames);
+    await waitFor([20], PartFrames);
+    await game.click(37, 21, 0);
+    await waitFor([50], PartFrames);
     const bench = await page.evaluate(() => ({
         frame: Module.tessalyBench.frame, state: Module.tessalyBench.state, put: Module.tessalyBench.put,
         first: Module.tessalyBench.firstFrameAt, isolated: self.crossOriginIsolated,
@@ -99,13 +91,18 @@ function downloadSize() {
 
     console.log(`game frames measured: ${bench.frame.length}, canvas puts: ${bench.put.length}` +
         ` (timer: ${bench.isolated ? 'fine, cross-origin isolated' : 'coarse'})`);
-    console.log('part        wasm median   wasm p99   native mean   wasm/native (goal: at most 3x)');
+    const native = nativeFrames();
+    console.log('part          wasm median   wasm p99   native median  native p99   wasm/native median (goal: at most 3x)');
     for (const part of parts) {
         const times = bench.frame.filter((_, i) => part.states.includes(bench.state[i]));
-        const median = quantile(times, 0.5), native = nativeFrame(part);
+        const own = native.filter(([state]) => part.states.includes(state)).map(([, t]) => t);
+        const median = quantile(times, 0.5), nativeMedian = quantile(own, 0.5);
         console.log(`${part.name.padEnd(11)} ${ms(median).padStart(11)} ${ms(quantile(times, 0.99)).padStart(10)}` +
-            ` ${ms(native).padStart(13)}   ${(median / native).toFixed(2)}x  (${times.length} frames)`);
+            ` ${ms(nativeMedian).padStart(14)} ${ms(quantile(own, 0.99)).padStart(11)}   ${(median / nativeMedian).toFixed(2)}x` +
+            `  (${times.length} / ${own.length} frames)`);
     }
+    const allNative = native.map(([, t]) => t);
+    console.log(`native frames: median ${ms(quantile(allNative, 0.5))}, 99th percentile ${ms(quantile(allNative, 0.99))}`);
     console.log(`all frames: median ${ms(quantile(bench.frame, 0.5))}, 99th percentile ${ms(quantile(bench.frame, 0.99))}`);
     console.log(`canvas put: median ${ms(quantile(bench.put, 0.5))}, 99th percentile ${ms(quantile(bench.put, 0.99))} (goal: at most 0.5 ms)`);
     console.log(`first frame: ${bench.first.toFixed(0)} ms after navigation (goal: within 1000 ms)`);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <emscripten.h>
 
 // clang-format off
@@ -31,13 +32,14 @@ EM_JS(void, web_leave_fullscreen, (), {
 
 namespace platform {
 
-// Keeps each shown area in the canvas's RGBA copy; the loop puts the copy on
-// the canvas once per animation frame. RGB565 becomes 8-bit channels by bit
-// replication, so the top bits of the canvas's pixels are the frame exactly.
+// Keeps each shown area in the backend's copy of the frame; the loop puts the
+// copy on the canvas once per animation frame.
 class CanvasPresenter final : public Presenter {
   public:
     CanvasPresenter(WebBackend& owner, int32_t width, int32_t height) : backend(owner) {
-        backend.rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0xFF000000u);
+        const size_t pixels = static_cast<size_t>(width) * static_cast<size_t>(height);
+        backend.frame.assign(pixels, 0);
+        backend.rgba.assign(pixels, 0xFF000000u);
         backend.frameWidth = width;
         backend.frameHeight = height;
         backend.dirty = true;
@@ -49,20 +51,15 @@ class CanvasPresenter final : public Presenter {
             return;
         const int32_t left = std::max(area.left, 0), right = std::min(area.right, width);
         const int32_t top = std::max(area.top, 0), bottom = std::min(area.bottom, height);
+        if (left >= right || top >= bottom)
+            return;
         const auto* bytes = reinterpret_cast<const uint8_t*>(pixels);
         for (int32_t y = top; y < bottom; ++y) {
-            const auto* row =
-                reinterpret_cast<const uint16_t*>(bytes + static_cast<ptrdiff_t>(y) * pitch);
-            uint32_t* out = &backend.rgba[static_cast<size_t>(y) * static_cast<size_t>(width)];
-            for (int32_t x = left; x < right; ++x) {
-                const uint32_t p = row[x];
-                const uint32_t r = p >> 11, g = (p >> 5) & 63, b = p & 31;
-                out[x] = ((r << 3) | (r >> 2)) | (((g << 2) | (g >> 4)) << 8) |
-                         (((b << 3) | (b >> 2)) << 16) | 0xFF000000u;
-            }
+            std::memcpy(&backend.frame[static_cast<size_t>(y * width + left)],
+                        bytes + static_cast<ptrdiff_t>(y) * pitch + 2 * left,
+                        2 * static_cast<size_t>(right - left));
         }
-        if (left < right && top < bottom)
-            backend.dirty = true;
+        backend.dirty = true;
     }
 
     void Refresh() override { backend.dirty = true; }
@@ -71,7 +68,15 @@ class CanvasPresenter final : public Presenter {
     WebBackend& backend;
 };
 
-WebBackend::WebBackend() = default;
+// RGB565 becomes 8-bit channels by bit replication, so the top bits of the
+// canvas's pixels are the frame exactly.
+WebBackend::WebBackend() : toRgba(65536) {
+    for (uint32_t p = 0; p < 65536; ++p) {
+        const uint32_t r = p >> 11, g = (p >> 5) & 63, b = p & 31;
+        toRgba[p] = ((r << 3) | (r >> 2)) | (((g << 2) | (g >> 4)) << 8) |
+                    (((b << 3) | (b >> 2)) << 16) | 0xFF000000u;
+    }
+}
 WebBackend::~WebBackend() = default;
 
 bool WebBackend::OnCreateWindow(const WindowParams&) {
@@ -148,6 +153,8 @@ bool WebBackend::PostKey(bool down, uint32_t code, bool repeat) {
 bool WebBackend::PutFrame() {
     if (!dirty || rgba.empty())
         return false;
+    for (size_t i = 0; i < frame.size(); ++i)
+        rgba[i] = toRgba[frame[i]];
     web_canvas_put(rgba.data(), frameWidth, frameHeight);
     dirty = false;
     return true;

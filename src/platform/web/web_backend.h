@@ -36,7 +36,8 @@ class WebBackend final : public Backend {
     void PostClose() { PostMessage(MsgClose, 0, 0); }
 
     // Puts the last frame shown on the canvas, when it changed since the last
-    // put. True when something was put.
+    // put (in RGBA: the game frames in between only copy their pixels). True
+    // when something was put.
     bool PutFrame();
 
   protected:
@@ -46,7 +47,9 @@ class WebBackend final : public Backend {
   private:
     friend class CanvasPresenter;
     WebAudio audio;
-    std::vector<uint32_t> rgba; // the canvas's copy of the frame, RGBA bytes
+    std::vector<uint16_t> frame;  // the last frame shown, RGB565, top-down rows
+    std::vector<uint32_t> rgba;   // the canvas's copy of it, RGBA bytes
+    std::vector<uint32_t> toRgba; // RGB565 to RGBA, one entry a colour
     int32_t frameWidth = 0;
     int32_t frameHeight = 0;
     bool dirty = false;
