@@ -54,6 +54,13 @@ class CanvasPresenter final : public Presenter {
         if (left >= right || top >= bottom)
             return;
         const auto* bytes = reinterpret_cast<const uint8_t*>(pixels);
+        if (left == 0 && right == width && pitch == 2 * width) { // whole rows: one copy
+            std::memcpy(&backend.frame[static_cast<size_t>(top * width)],
+                        bytes + static_cast<ptrdiff_t>(top) * pitch,
+                        static_cast<size_t>(bottom - top) * static_cast<size_t>(pitch));
+            backend.dirty = true;
+            return;
+        }
         for (int32_t y = top; y < bottom; ++y) {
             std::memcpy(&backend.frame[static_cast<size_t>(y * width + left)],
                         bytes + static_cast<ptrdiff_t>(y) * pitch + 2 * left,
