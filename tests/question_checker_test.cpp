@@ -76,9 +76,8 @@ void expectFaults(const CheckerRun& run, const std::vector<ExpectedFault>& fault
 const std::string kBroken = TESSALY_TEST_DATA "/questions_broken/";
 const std::string kSources = TESSALY_SOURCE_DIR "/tools/questions";
 
-// The smallest level of the shipped bank. The bank's rule is 100 a level; it is met once the
-// writers' new questions are merged, and then this becomes 100.
-const std::string kShippedMinimum = "--min-per-level 28 ";
+// The bank's rule: at least 100 questions a level.
+const std::string kShippedMinimum = "--min-per-level 100 ";
 
 void writeFile(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary);
@@ -177,6 +176,20 @@ TEST(QuestionChecker, ReportsAnswersThatGiveThemselvesAway) {
          "Кто автор скульптуры «Мыслитель»? | Огюст Роден | Микеланджело | Донателло | Бернини | A "
          "| art",
          "answer A 'Огюст Роден' is the only one with a first name"},
+        // First names in another case, after a particle, and names from beyond the common few.
+        {"Кто командовал флотом при Синопе? | Павла Нахимова | Фёдора Ушакова | Михаила Лазарева | "
+         "Василия Корнилова | A | history",
+         "Кто командовал флотом при Синопе? | Павла Нахимова | Ушакова | Лазарева | Корнилова | A "
+         "| history",
+         "answer A 'Павла Нахимова' is the only one with a first name"},
+        {"Кто написал «Тайную вечерю»? | Леонардо | Тициан | Рафаэль | Джотто | A | art",
+         "Кто написал «Тайную вечерю»? | Леонардо да Винчи | Тициан | Рафаэль | Джотто | A | art",
+         "answer A 'Леонардо да Винчи' is the only one with a first name"},
+        {"Кто написал оперетту «Весёлая вдова»? | Франц Легар | Имре Кальман | Жак Оффенбах | "
+         "Ференц Лист | A | music",
+         "Кто написал оперетту «Весёлая вдова»? | Франц Легар | Кальман | Оффенбах | Лист | A | "
+         "music",
+         "answer A 'Франц Легар' is the only one with a first name"},
         {"В какой повести Гоголя служит Башмачкин? | «Нос» | «Портрет» | «Шинель» | «Вий» | C | "
          "literature",
          "В какой повести Гоголя служит Башмачкин? | Нос | Портрет | «Шинель» | Вий | C | "
