@@ -118,6 +118,17 @@ class GamePage {
         await this.frames(settle);
     }
 
+    // Resolves once fn (run in the page, may be async) returns a truthy value.
+    async poll(fn, arg, timeout = 20000) {
+        const until = Date.now() + timeout;
+        for (;;) {
+            const value = await this.page.evaluate(fn, arg);
+            if (value) return value;
+            if (Date.now() > until) throw new Error('timed out polling the page: ' + fn);
+            await new Promise((resolve) => setTimeout(resolve, 100));
+        }
+    }
+
     // The page point of a picture point (the canvas's scaled box).
     async pagePoint(x, y) {
         const box = await this.page.locator('#screen').boundingBox();

@@ -53,6 +53,12 @@ function samePicture(actual, shotFile, what) {
         `the first at (${first % 320}, ${Math.floor(first / 320)})`);
 }
 
+// The name of the one cache of the site once it holds every file, else null.
+async function cachedSite() {
+    const names = await caches.keys();
+    return names.length === 1 && (await (await caches.open(names[0])).keys()).length >= 9 ? names[0] : null;
+}
+
 const tests = [];
 const test = (name, body) => tests.push({ name, body });
 
@@ -162,10 +168,7 @@ test('after one visit the game loads and starts with the network off', async (br
     const context = await browser.newContext({ viewport: { width: 800, height: 600 } });
     const game = await new GamePage(context, server.origin).open();
     await game.page.evaluate(() => navigator.serviceWorker.ready);
-    await game.page.waitForFunction(async () => {
-        const names = await caches.keys();
-        return names.length === 1 && (await (await caches.open(names[0])).keys()).length >= 8;
-    });
+    await game.poll(cachedSite);
     await context.setOffline(true);
     await game.goto();
     await game.reach(State.mainMenu, 10);
@@ -183,6 +186,35 @@ test('after one visit the game loads and starts with the network off', async (br
     await context.close();
     // Offline requests fail by design; only the page's own problems count.
     return game.problems.filter((p) => !p.startsWith('request to'));
+});
+
+// A new build (a new sw.js: another cache name, and a changed page) replaces
+// the cached files on the next visit; the player's records stay.
+test('a new build replaces the cached site on the next visit, the records stay', async (browser) => {
+    const sw = fs.readFileSync(path.join(site, 'sw.js'), 'utf8');
+    const html = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
+    const files = { '/question.txt': testQuestions };
+    const updating = await startServer(site, files);
+    const context = await browser.newContext();
+    const game = await new GamePage(context, updating.origin).open();
+    await game.reach(State.mainMenu, 2);
+    const first = await game.poll(cachedSite);
+    files['/sw.js'] = Buffer.from(sw.replace(first, 'tessaly-nextbuild'));
+    files['/index.html'] = Buffer.from(html.replace('<title>Tessaly</title>', '<title>Tessaly next</title>'));
+    await game.goto(); // the browser finds the new service worker, which takes over at once
+    const stored = await game.page.evaluate(() => localStorage.getItem('tessaly:Tessaly_def.ini'));
+    assert.strictEqual(Buffer.from(stored || '', 'base64').length, 228, 'written as the old page went away');
+    await game.poll(async () => {
+        const names = await caches.keys();
+        return names.join() === 'tessaly-nextbuild' && (await (await caches.open(names[0])).keys()).length >= 9;
+    }); // only the new build is cached
+    await game.goto();
+    await game.reach(State.mainMenu, 2);
+    assert.strictEqual(await game.page.title(), 'Tessaly next', 'the new build\'s page');
+    assert.strictEqual(await game.page.evaluate(() => localStorage.getItem('tessaly:Tessaly_def.ini')), stored);
+    await context.close();
+    updating.close();
+    return game.problems;
 });
 
 test('the first tap starts the audio and a cue plays', async (browser, server) => {
