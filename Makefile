@@ -3,6 +3,8 @@
 
 PACKAGES := cmake g++ make pkg-config libgtest-dev libbenchmark-dev \
             libsdl2-dev libsdl2-mixer-dev libstb-dev python3
+# The packaging tools: the .deb test, the menu entry and AppStream validators.
+DESKTOP_PACKAGES := dpkg-dev lintian desktop-file-utils appstream xz-utils
 JOBS     ?= $(shell nproc)
 
 BUILD      := build
@@ -15,7 +17,7 @@ BUILD_BENCH := build-bench
 all: build
 
 deps:
-	@missing=""; for p in $(PACKAGES); do \
+	@missing=""; for p in $(PACKAGES) $(DESKTOP_PACKAGES); do \
 	    dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -45,10 +47,20 @@ test-sanitize: deps
 	cd $(BUILD_SAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	    ctest --output-on-failure -j $(JOBS)
 
-bench: deps
+# The benchmarks race the canvas against pixman and SDL2 (+ SDL2_gfx): those
+# libraries are the benchmark program's only, never linked into the game.
+BENCH_PACKAGES := libpixman-1-dev libsdl2-gfx-dev
+BENCH_ARGS     ?= --benchmark_repetitions=9 --benchmark_min_time=0.2 \
+                  --benchmark_enable_random_interleaving=true
+
+.PHONY: bench-deps
+bench-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(BENCH_PACKAGES)"
+
+bench: deps bench-deps
 	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DTESSALY_BENCH=ON -DTESSALY_TESTS=OFF
 	cmake --build $(BUILD_BENCH) -j $(JOBS) --target tessaly_bench
-	./$(BUILD_BENCH)/tessaly_bench
+	./$(BUILD_BENCH)/tessaly_bench $(BENCH_ARGS)
 
 # Runs every script of docs/screens/scripts/ through the headless runner, each
 # in a fresh home folder, with the real question file, and writes the shots
@@ -66,6 +78,18 @@ screenshots: build
 
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+# --- Installing and packaging -------------------------------------------------
+# make install [PREFIX=/usr/local] [DESTDIR=...]: the program, its questions,
+# menu entry, icons, AppStream metadata and manual page (cmake/install.cmake).
+# make package: build/tessaly_<version>_amd64.deb, made by CPack.
+PREFIX ?= /usr/local
+.PHONY: install package
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH) $(BUILD_WEB)

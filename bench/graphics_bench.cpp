@@ -1,4 +1,6 @@
+#include "framework/graphics/blend_rows.h"
 #include "framework/graphics/canvas.h"
+#include "framework/graphics/keyed_rows.h"
 #include "framework/graphics/picture.h"
 
 #include <benchmark/benchmark.h>
@@ -8,8 +10,9 @@
 #include <vector>
 
 // The reference lines (one 320x240 frame of 16-bit pixels copied and set) and
-// the canvas's operations on a 320x240 target, all in one run so that the
-// ratios compare numbers measured side by side.
+// the canvas's lines that have no counterpart in the race against the other
+// libraries (contenders.h), all in one run so that the ratios compare numbers
+// measured side by side.
 namespace {
 
 using namespace framework;
@@ -67,40 +70,69 @@ void Report(benchmark::State& state, int64_t pixels) {
                                                   benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void BM_Fill(benchmark::State& state) {
+// The blended put's rows as a processor without AVX2 runs them: the SSE2
+// lanes forced, on the same rows as race/blend128 and race/blend100.
+void Sse2RowsBench(benchmark::State& state, int32_t opacity) {
     Target t;
-    Color565 c = 0x1234;
+    auto picture = Noise(Width, Height, -1, 1);
+    PixelBuffer& dst = *t.picture.Buffer();
+    const PixelBuffer& src = *picture->Buffer();
     for (auto _ : state) {
-        t.canvas.Fill(c);
-        c ^= 0x0101; // two different bytes: the word stores, not the byte fill
+        for (int32_t y = 0; y < Height; ++y)
+            blend_rows::RowBaseline(dst.At(0, y), src.At(0, y), Width, opacity);
         benchmark::ClobberMemory();
     }
     Report(state, Width * Height);
 }
-BENCHMARK(BM_Fill);
+void BM_Sse2RowsOpacity128(benchmark::State& state) {
+    Sse2RowsBench(state, 128);
+}
+void BM_Sse2RowsOpacity100(benchmark::State& state) {
+    Sse2RowsBench(state, 100);
+}
+BENCHMARK(BM_Sse2RowsOpacity128)->Name("ours/blend128 SSE2 rows forced");
+BENCHMARK(BM_Sse2RowsOpacity100)->Name("ours/blend100 SSE2 rows forced");
 
-void PutBench(benchmark::State& state, int32_t key, int32_t opacity) {
+// The opaque keyed put's rows with the SSE2 lanes forced, and the
+// pixel-by-pixel select the put used before the lanes (compiled for the
+// x86-64 baseline, which the compiler turns into SSE2 selects): a third keyed
+// at random, and 30 % keyed in one 192x120 block. One long row, as the put
+// takes a picture without row ends.
+enum class KeyedForm { Sse2, PixelSelect };
+void KeyedRowsBench(benchmark::State& state, bool region, KeyedForm form) {
     Target t;
-    auto picture = Noise(Width, Height, key, 1);
-    t.canvas.SetOpacity(opacity);
+    auto picture = Noise(Width, Height, region ? -1 : 0, 7);
+    if (region)
+        for (int32_t y = 60; y < 180; ++y)
+            for (int32_t x = 61; x < 253; ++x)
+                *picture->Buffer()->At(x, y) = 0;
+    Color565* d = t.picture.Buffer()->pixels;
+    const Color565* s = picture->Buffer()->pixels;
     for (auto _ : state) {
-        t.canvas.Put(0, 0, *picture);
+        if (form == KeyedForm::Sse2)
+            keyed_rows::CopyRowBaseline(d, s, Width * Height, 0);
+        else
+            keyed_rows::CopyRowPortable(d, s, Width * Height, 0);
         benchmark::ClobberMemory();
     }
     Report(state, Width * Height);
 }
-void BM_PutOpaque(benchmark::State& state) {
-    PutBench(state, -1, 255);
+void BM_Sse2KeyedRowsRandom(benchmark::State& state) {
+    KeyedRowsBench(state, false, KeyedForm::Sse2);
 }
-void BM_PutKeyed(benchmark::State& state) {
-    PutBench(state, 0, 255);
+void BM_Sse2KeyedRowsRegion(benchmark::State& state) {
+    KeyedRowsBench(state, true, KeyedForm::Sse2);
 }
-void BM_PutOpacity128(benchmark::State& state) {
-    PutBench(state, -1, 128);
+void BM_PixelSelectKeyedRandom(benchmark::State& state) {
+    KeyedRowsBench(state, false, KeyedForm::PixelSelect);
 }
-BENCHMARK(BM_PutOpaque);
-BENCHMARK(BM_PutKeyed);
-BENCHMARK(BM_PutOpacity128);
+void BM_PixelSelectKeyedRegion(benchmark::State& state) {
+    KeyedRowsBench(state, true, KeyedForm::PixelSelect);
+}
+BENCHMARK(BM_Sse2KeyedRowsRandom)->Name("ours/keyed a third at random, SSE2 rows forced");
+BENCHMARK(BM_Sse2KeyedRowsRegion)->Name("ours/keyed 30 % in one region, SSE2 rows forced");
+BENCHMARK(BM_PixelSelectKeyedRandom)->Name("ours/keyed a third at random, pixel select (before)");
+BENCHMARK(BM_PixelSelectKeyedRegion)->Name("ours/keyed 30 % in one region, pixel select (before)");
 
 void RotateBench(benchmark::State& state, uint32_t w, uint32_t h, int32_t key, float angle) {
     Target t;
@@ -113,29 +145,10 @@ void RotateBench(benchmark::State& state, uint32_t w, uint32_t h, int32_t key, f
     }
     Report(state, static_cast<int64_t>(box.Width()) * box.Height());
 }
-void BM_PutRotated320x240(benchmark::State& s) {
-    RotateBench(s, 320, 240, -1, 0.7f);
-}
-void BM_PutRotated320x240Keyed(benchmark::State& s) {
-    RotateBench(s, 320, 240, 0, 0.7f);
-}
 void BM_PutRotated121x122Keyed(benchmark::State& s) {
     RotateBench(s, 121, 122, 0, 0.7f);
 }
-BENCHMARK(BM_PutRotated320x240);
-BENCHMARK(BM_PutRotated320x240Keyed);
-BENCHMARK(BM_PutRotated121x122Keyed);
-
-void BM_PutScaledBanner(benchmark::State& state) {
-    Target t;
-    auto strip = Noise(320, 35, -1, 3);
-    for (auto _ : state) {
-        t.canvas.PutScaled({0, 190, 320, 217}, *strip);
-        benchmark::ClobberMemory();
-    }
-    Report(state, 320 * 27);
-}
-BENCHMARK(BM_PutScaledBanner);
+BENCHMARK(BM_PutRotated121x122Keyed)->Name("ours/PutRotated 121x122 keyed noise");
 
 // A dialog panel: 260 x 120 at opacity 80.
 void BM_BoxOpacity80(benchmark::State& state) {
@@ -147,7 +160,7 @@ void BM_BoxOpacity80(benchmark::State& state) {
     }
     Report(state, 260 * 120);
 }
-BENCHMARK(BM_BoxOpacity80);
+BENCHMARK(BM_BoxOpacity80)->Name("ours/Box 260x120 at opacity 80");
 
 void BM_FrameOpacity80(benchmark::State& state) {
     Target t;
@@ -158,32 +171,6 @@ void BM_FrameOpacity80(benchmark::State& state) {
     }
     Report(state, 2 * 260 + 2 * 118);
 }
-BENCHMARK(BM_FrameOpacity80);
-
-// One frame of the intro as the game draws it: full opacity, fill black, the
-// unkeyed 320x240 backdrop and the keyed 121x122 logo turned about (160, 120)
-// in opposite directions (the logo at half the speed), then the keyed badge
-// (75x75) and banner (320x35) cut from the keyed 320x240 sheet.
-void BM_IntroFrame(benchmark::State& state) {
-    Target t;
-    auto backdrop = Noise(320, 240, -1, 4);
-    auto logo = Noise(121, 122, 0, 5);
-    auto sheet = Noise(320, 240, 0, 6);
-    float backdropAngle = 0.0f;
-    float logoAngle = 0.0f;
-    for (auto _ : state) {
-        t.canvas.SetOpacity(255);
-        t.canvas.Fill(0);
-        t.canvas.PutRotated(160, 120, backdropAngle, *backdrop);
-        t.canvas.PutRotated(160, 120, logoAngle, *logo);
-        t.canvas.Put(239, 6, *sheet, Rect{121, 0, 196, 75});
-        t.canvas.Put(0, 186, *sheet, Rect{0, 123, 320, 158});
-        backdropAngle += 0.01f;
-        logoAngle -= 0.005f;
-        benchmark::ClobberMemory();
-    }
-    Report(state, Width * Height);
-}
-BENCHMARK(BM_IntroFrame);
+BENCHMARK(BM_FrameOpacity80)->Name("ours/Frame 260x120 at opacity 80");
 
 } // namespace

@@ -80,6 +80,18 @@ class Script {
             tap(letterKey(c), 1);
         return tap(NameOk);
     }
+    // A key pressed for one frame and released, frame for frame as `tap`
+    // touches and lifts the stylus, then `settle` frames more.
+    Script& key(int code, int settle = 2) {
+        text << "key " << code << "\nframes 1\nkeyup " << code << "\nframes 1\n";
+        return frames(settle);
+    }
+    // The name typed on the keyboard, then Return ("Ок").
+    Script& typeNameByKeys(const std::string& name) {
+        for (char c : name)
+            key(c, 1);
+        return key(13);
+    }
     // Answers with the letter 0..3 and waits out the eleven reveal frames.
     Script& answer(int letter) { return tap(Answer[letter], 16); }
     [[nodiscard]] std::string str() const { return text.str(); }
@@ -211,15 +223,16 @@ class Sandbox {
         writeFile(settingsPath(), std::string(bytes.begin(), bytes.end()));
     }
 
-    Result run(const Script& script) const {
+    // Runs the script; `options` are further options of the command line.
+    Result run(const Script& script, const std::string& options = "") const {
         const fs::path scriptPath = root / "script.txt";
         const fs::path tracePath = root / "trace.txt";
         writeFile(scriptPath, script.str());
         const std::string command =
             std::string("\"") + TESSALY_BINARY + "\" --script \"" + scriptPath.string() +
             "\" --trace --home \"" + (root / "home").string() + "\" --program-dir \"" +
-            (root / "program").string() + "\" --shots \"" + (root / "shots").string() + "\" > \"" +
-            tracePath.string() + "\" 2>&1";
+            (root / "program").string() + "\" --shots \"" + (root / "shots").string() + "\" " +
+            options + " > \"" + tracePath.string() + "\" 2>&1";
         Result result;
         const int status = std::system(command.c_str());
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -76,6 +77,42 @@ TEST_F(DesktopTest, StylusIsPostedInPanelCoordinates) {
         }
     }
     EXPECT_TRUE(found);
+    game.Close();
+}
+
+// Keys go by their place on the keyboard: the key of 'A' on a Russian layout
+// (its character 'ф') is still the device's 'A'.
+TEST_F(DesktopTest, KeysArePostedAsDeviceCodesByTheirPlace) {
+    struct Case {
+        SDL_Scancode scancode;
+        SDL_Keycode layoutKey;
+        uint32_t code;
+    };
+    const Case cases[] = {
+        {SDL_SCANCODE_A, 0x444, 'A'},           {SDL_SCANCODE_Z, 0x44F, 'Z'},
+        {SDL_SCANCODE_1, SDLK_1, '1'},          {SDL_SCANCODE_0, SDLK_0, '0'},
+        {SDL_SCANCODE_KP_4, SDLK_KP_4, '4'},    {SDL_SCANCODE_RETURN, SDLK_RETURN, 13},
+        {SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, 27}, {SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, 8},
+        {SDL_SCANCODE_DELETE, SDLK_DELETE, 46}, {SDL_SCANCODE_HOME, SDLK_HOME, 36},
+    };
+    FramesGame game;
+    ASSERT_TRUE(game.Start());
+    for (const Case& c : cases) {
+        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.key.windowID = SDL_GetWindowID(backend.NativeWindow());
+            event.key.keysym.scancode = c.scancode;
+            event.key.keysym.sym = c.layoutKey;
+            SDL_PushEvent(&event);
+        }
+        platform::Message message;
+        std::vector<uint32_t> seen;
+        while (backend.PeekMessage(message))
+            if (message.code == platform::MsgKeyDown || message.code == platform::MsgKeyUp)
+                seen.push_back(message.wParam);
+        EXPECT_EQ(seen, (std::vector<uint32_t>{c.code, c.code})) << "scancode " << c.scancode;
+    }
     game.Close();
 }
 

@@ -1,4 +1,5 @@
 #include "framework/graphics/blend_rows.h"
+#include "lane_forms.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -39,69 +40,38 @@ template <class Check> void ForSampledRows(Check check) {
         }
 }
 
-// Each form of a row to check: how it runs a whole row (the AVX2 form does
-// its sixteen-lane steps, the pixel-by-pixel form the rest).
-enum class Lanes { Dispatched, Baseline, Portable, Avx2 };
+using lane_forms::LaneForms;
+using lane_forms::Lanes;
 
-std::vector<Lanes> LaneForms() {
-    std::vector<Lanes> forms{Lanes::Dispatched, Lanes::Baseline, Lanes::Portable};
-    if (cpu_features::HasAvx2())
-        forms.push_back(Lanes::Avx2);
-    return forms;
-}
+// The AVX2 lanes' count where compiled in (the form is only run where the
+// processor has them).
+#if defined(TESSALY_AVX2_FORMS)
+#define AVX2_OR_NONE(call) call
+#else
+#define AVX2_OR_NONE(call) 0
+#endif
 
 void RunRow(Lanes form, Color565* d, const Color565* s, int32_t n, int32_t a) {
-    int32_t k = 0;
-    switch (form) {
-    case Lanes::Dispatched:
-        return blend_rows::Row(d, s, n, a);
-    case Lanes::Baseline:
-        return blend_rows::RowBaseline(d, s, n, a);
-    case Lanes::Portable:
-        break;
-    case Lanes::Avx2:
-#if defined(TESSALY_AVX2_FORMS)
-        k = blend_rows::RowAvx2(d, s, n, a);
-#endif
-        break;
-    }
-    blend_rows::RowPortable(d + k, s + k, n - k, a);
+    lane_forms::Run(
+        form, [&] { blend_rows::Row(d, s, n, a); }, [&] { blend_rows::RowBaseline(d, s, n, a); },
+        [&] { return AVX2_OR_NONE(blend_rows::RowAvx2(d, s, n, a)); },
+        [&](int32_t k) { blend_rows::RowPortable(d + k, s + k, n - k, a); });
 }
 
 void RunKeyedRow(Lanes form, Color565* d, const Color565* s, int32_t n, Color565 key, int32_t a) {
-    int32_t k = 0;
-    switch (form) {
-    case Lanes::Dispatched:
-        return blend_rows::KeyedRow(d, s, n, key, a);
-    case Lanes::Baseline:
-        return blend_rows::KeyedRowBaseline(d, s, n, key, a);
-    case Lanes::Portable:
-        break;
-    case Lanes::Avx2:
-#if defined(TESSALY_AVX2_FORMS)
-        k = blend_rows::KeyedRowAvx2(d, s, n, key, a);
-#endif
-        break;
-    }
-    blend_rows::KeyedRowPortable(d + k, s + k, n - k, key, a);
+    lane_forms::Run(
+        form, [&] { blend_rows::KeyedRow(d, s, n, key, a); },
+        [&] { blend_rows::KeyedRowBaseline(d, s, n, key, a); },
+        [&] { return AVX2_OR_NONE(blend_rows::KeyedRowAvx2(d, s, n, key, a)); },
+        [&](int32_t k) { blend_rows::KeyedRowPortable(d + k, s + k, n - k, key, a); });
 }
 
 void RunColourRow(Lanes form, Color565* d, int32_t n, Color565 c, int32_t a) {
-    int32_t k = 0;
-    switch (form) {
-    case Lanes::Dispatched:
-        return blend_rows::ColourRow(d, n, c, a);
-    case Lanes::Baseline:
-        return blend_rows::ColourRowBaseline(d, n, c, a);
-    case Lanes::Portable:
-        break;
-    case Lanes::Avx2:
-#if defined(TESSALY_AVX2_FORMS)
-        k = blend_rows::ColourRowAvx2(d, n, c, a);
-#endif
-        break;
-    }
-    blend_rows::ColourRowPortable(d + k, n - k, c, a);
+    lane_forms::Run(
+        form, [&] { blend_rows::ColourRow(d, n, c, a); },
+        [&] { blend_rows::ColourRowBaseline(d, n, c, a); },
+        [&] { return AVX2_OR_NONE(blend_rows::ColourRowAvx2(d, n, c, a)); },
+        [&](int32_t k) { blend_rows::ColourRowPortable(d + k, n - k, c, a); });
 }
 
 } // namespace

@@ -59,6 +59,8 @@ TEST(ParseCommandLine, AcceptsTheOptionsAndRejectsTheRest) {
     };
     const Case cases[] = {
         {{"--home", "h", "--program-dir", "p", "--script", "s", "--shots", "o", "--trace"}, true},
+        {{"--questions", "q.txt"}, true},
+        {{"--questions"}, false},
         {{"--scale", "3", "--fullscreen"}, true},
         {{"--help"}, true},
         {{"--version"}, true},

@@ -6,11 +6,13 @@
 namespace app {
 
 const char* Usage() {
-    return "usage: tessaly [--home DIR] [--program-dir DIR] [--script FILE [--shots DIR] "
-           "[--trace]]\n"
+    return "usage: tessaly [--home DIR] [--program-dir DIR] [--questions FILE]\n"
+           "               [--script FILE [--shots DIR] [--trace]]\n"
            "               [--scale N] [--fullscreen] [--help] [--version]\n"
            "  --home DIR         folder of the settings file (default: the per-user data folder)\n"
-           "  --program-dir DIR  folder of question.txt (default: the program's folder)\n"
+           "  --program-dir DIR  the program's folder, where question.txt is looked for\n"
+           "                     (then in DIR/../share/tessaly/; default: the program's folder)\n"
+           "  --questions FILE   play with this question file (Windows-1251, UTF-8 or UTF-16)\n"
            "  --script FILE      run without a window, input from FILE\n"
            "  --shots DIR        folder of the script's shots (default: the working folder)\n"
            "  --trace            print one line per frame and per sound played\n"
@@ -38,6 +40,8 @@ bool ParseCommandLine(int argc, const char* const* argv, Options& options, std::
             text = &options.home;
         else if (arg == "--program-dir")
             text = &options.programDir;
+        else if (arg == "--questions")
+            text = &options.questions;
         else if (arg == "--script")
             text = &options.script;
         else if (arg == "--shots")

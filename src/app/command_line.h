@@ -8,6 +8,7 @@ namespace app {
 struct Options {
     std::string home;       // --home: the "\My Documents" folder
     std::string programDir; // --program-dir: the program's folder
+    std::string questions;  // --questions: the question file itself
     std::string script;     // --script: run headless from this file
     std::string shots;      // --shots: folder of the script's shots
     bool trace = false;     // --trace: frames and sounds on standard output

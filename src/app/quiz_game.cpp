@@ -10,11 +10,13 @@
 #include "platform/random.h"
 #include "quiz/question_bank.h"
 #include "ui/sheet_regions.h"
+#include "ui/widget_touch.h"
 
 uint8_t penDown = 0;
 uint8_t clickArmed = 1;
 int32_t penX = 0;
 int32_t penY = 0;
+KeyPress keyPresses[KeysInFlight];
 
 namespace {
 
@@ -112,6 +114,7 @@ void QuizGame::OnFrame() {
         return; // no back buffer: this frame draws and presents nothing
     }
     drawState(*canvas);
+    AdvanceKeys(*this);
     platform::Sleep(FrameSleepMs);
     // A screen that confirmed the exit has closed the game: the Screen is
     // gone and there is nothing left to present.
@@ -157,8 +160,19 @@ int32_t QuizGame::TraceState() const {
     return static_cast<int32_t>(appState);
 }
 
-// The game is played with the stylus alone.
-void QuizGame::OnKeyDown(int32_t) {}
+// A key down is recorded like the pen; the widget whose Shortcut holds the
+// key turns it into a tap in the two frames that follow (ui/widget_touch.cpp).
+// A key is a whole tap when it goes down, so its key up has nothing to do.
+// With every entry in flight (four keys in one frame) a further key is lost.
+void QuizGame::OnKeyDown(int32_t key) {
+    for (KeyPress& k : keyPresses) {
+        if (k.code == 0) {
+            k = KeyPress{key, KeyPhase::Down, appState};
+            return;
+        }
+    }
+}
+
 void QuizGame::OnKeyUp(int32_t) {}
 
 // The hooks only record the pen; widgets turn it into taps in the frames

@@ -14,6 +14,7 @@
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/picture.h"
 #include "platform/sound.h"
+#include "ui/shortcut.h"
 
 #include <cstdint>
 #include <memory>
@@ -52,18 +53,23 @@ class QuizGame : public framework::Game {
                          const char* text, int32_t color);
 
     // --- ui/: widgets and the message dialog ----------------------------
+    // Every widget takes an optional Shortcut: the keys that stand for its tap.
     void consumeClick();
     void clickSound();
-    bool imageButton(Canvas& canvas, int32_t x, int32_t y, const Rect& source);
+    bool imageButton(Canvas& canvas, int32_t x, int32_t y, const Rect& source, Shortcut keys = {});
     bool textButton(Canvas& canvas, int32_t x, int32_t y, const char* label, int32_t color,
-                    int32_t pressedColor);
-    bool lifelineButton(Canvas& canvas, int32_t x, int32_t y, int32_t row, int32_t used);
+                    int32_t pressedColor, Shortcut keys = {});
+    bool lifelineButton(Canvas& canvas, int32_t x, int32_t y, int32_t row, int32_t used,
+                        Shortcut keys = {});
     void keyButton(Canvas& canvas, int32_t x, int32_t y, const char* label, int32_t color,
-                   char* buffer, int32_t maxLength);
+                   char* buffer, int32_t maxLength, Shortcut keys = {});
     bool answerButton(Canvas& canvas, int32_t x, int32_t y, const char* text, int32_t color,
-                      int32_t pressedColor, int32_t letter, AnswerLook look);
+                      int32_t pressedColor, int32_t letter, AnswerLook look, Shortcut keys = {});
     void radioRow(Canvas& canvas, int32_t x, int32_t y, const char* label, int32_t color,
-                  uint8_t& selected, uint8_t index);
+                  uint8_t& selected, uint8_t index, Shortcut keys = {});
+    // A key with no button on the screen (Backspace of the name entry):
+    // true when its key makes a tap, with the click of a button.
+    bool keyOnlyButton(Shortcut keys);
     void openDialog(int32_t x, int32_t y, const char* text, int32_t color, int32_t kind);
     void dialogFrame(Canvas& canvas);
 
@@ -129,5 +135,18 @@ extern uint8_t penDown;    // 1 while the stylus touches the screen
 extern uint8_t clickArmed; // 1 when the next press may sound the click
 extern int32_t penX;       // logical point of the last stylus down or up
 extern int32_t penY;
+
+// The keys that went down and are not yet spent, as the key down hook records
+// them, read and consumed by the widgets whose Shortcut holds them (see
+// ui/widget_touch.cpp). Several, so that keys typed quickly, one still held
+// as the next goes down, are all taken. Process-wide, like the pen.
+enum class KeyPhase : uint8_t { Down, Pressed, Lifted };
+struct KeyPress {
+    int32_t code = 0; // device key code, 0 for a free entry
+    KeyPhase phase = KeyPhase::Down;
+    AppState screen = AppState::IntroSpin; // the screen it went down on
+};
+inline constexpr int KeysInFlight = 4;
+extern KeyPress keyPresses[KeysInFlight];
 extern float backdropAngle; // radians; the turning never resets
 extern float logoAngle;

@@ -64,6 +64,8 @@ int RunProgram(int argc, const char* const* argv, GameFactory makeGame) {
         platform::SetHomeDir(options.home);
     if (!options.programDir.empty())
         platform::SetProgramDir(options.programDir);
+    if (!options.questions.empty())
+        platform::SetQuestionFile(options.questions);
     if (!options.script.empty())
         return RunScriptFile(options, makeGame);
     return RunDesktop(options, makeGame);

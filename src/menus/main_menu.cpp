@@ -34,26 +34,31 @@ void fadeInFrame(QuizGame& game, Canvas& canvas) {
 void mainMenuFrame(QuizGame& game, Canvas& canvas) {
     const PlayerTable& table = playerTable();
     game.drawBackdrop(canvas);
-    if (game.imageButton(canvas, 240, 2, table.soundOn == 1 ? icons::SpeakerOn : icons::SpeakerOff))
+    if (game.imageButton(canvas, 240, 2, table.soundOn == 1 ? icons::SpeakerOn : icons::SpeakerOff,
+                         SoundKey))
         toggleSound();
-    if (game.imageButton(canvas, 265, 2, icons::Minimise))
+    if (game.imageButton(canvas, 265, 2, icons::Minimise, MinimiseKey))
         sendToBackground(game);
     if (finishExitQuestion(game))
         return; // the screen this canvas draws into is gone
-    if (game.imageButton(canvas, 290, 2, icons::Exit))
+    if (game.imageButton(canvas, 290, 2, icons::Exit, ExitKey))
         openMenuBox(game, PendingAction::PendingExit, texts::ExitQuestion, DialogYesNo);
     drawSeparator(game, canvas, 180);
     drawSeparator(game, canvas, 210);
 
-    if (game.textButton(canvas, 10, 171, texts::RulesButton, LabelColor, PressedColor))
+    if (game.textButton(canvas, 10, 171, texts::RulesButton, LabelColor, PressedColor,
+                        {keys::Letter('R'), keys::F1}))
         game.appState = AppState::RulesScreen;
-    if (game.textButton(canvas, 170, 171, texts::NewGameButton, LabelColor, PressedColor)) {
+    if (game.textButton(canvas, 170, 171, texts::NewGameButton, LabelColor, PressedColor,
+                        {keys::Return, keys::Letter('N')})) {
         game.playCue(CueAccept);
         game.appState = AppState::NewGameScreen;
     }
-    if (game.textButton(canvas, 10, 201, texts::AboutButton, LabelColor, PressedColor))
+    if (game.textButton(canvas, 10, 201, texts::AboutButton, LabelColor, PressedColor,
+                        {keys::Letter('C')}))
         game.appState = AppState::AboutScreen;
-    if (game.textButton(canvas, 170, 201, texts::RecordsButton, LabelColor, PressedColor)) {
+    if (game.textButton(canvas, 170, 201, texts::RecordsButton, LabelColor, PressedColor,
+                        {keys::Letter('H')})) {
         game.playCue(CueAccept);
         game.appState = AppState::RecordsScreen;
     }

@@ -46,7 +46,8 @@ void drawSeparator(QuizGame& game, Canvas& canvas, int32_t y) {
 }
 
 void backButton(QuizGame& game, Canvas& canvas) {
-    if (game.textButton(canvas, 180, 211, texts::BackButton, LabelColor, PressedColor)) {
+    if (game.textButton(canvas, 180, 211, texts::BackButton, LabelColor, PressedColor,
+                        {keys::Escape, keys::Return})) {
         game.animCounter = ReturnFadeStart;
         game.appState = AppState::MenuFadeIn;
     }

@@ -22,13 +22,16 @@ bool bankUsable(QuizGame& game) {
 void playerList(QuizGame& game, Canvas& canvas) {
     PlayerTable& table = playerTable();
     int32_t y = 80;
+    int32_t row = 0;
     for (int k = 0; k < PlayerSlots; ++k) {
         if (!slotInUse(table, k))
             continue;
         drawPlayerCounters(game, canvas, table.players[k], y);
+        // The digits 1 to 8 choose the rows as listed.
         game.radioRow(canvas, 10, y, table.players[k].name, LabelColor, table.currentPlayer,
-                      static_cast<uint8_t>(k));
+                      static_cast<uint8_t>(k), {keys::Digit(row + 1)});
         y += 12;
+        ++row;
     }
 }
 
@@ -42,9 +45,11 @@ void playerButtons(QuizGame& game, Canvas& canvas, int32_t playerColor) {
         messageDialog.dialogResult = DialogOpen;
     }
     drawSeparator(game, canvas, 190);
-    if (game.textButton(canvas, 10, 181, texts::DeleteButton, playerColor, PressedColor))
+    if (game.textButton(canvas, 10, 181, texts::DeleteButton, playerColor, PressedColor,
+                        {keys::Delete}))
         openMenuBox(game, PendingAction::PendingDeletePlayer, texts::DeleteQuestion, DialogYesNo);
-    if (game.textButton(canvas, 180, 181, texts::NewPlayerButton, LabelColor, PressedColor)) {
+    if (game.textButton(canvas, 180, 181, texts::NewPlayerButton, LabelColor, PressedColor,
+                        {keys::Letter('N')})) {
         if (createPlayer(table))
             game.appState = AppState::NewPlayerScreen;
         else
@@ -63,7 +68,8 @@ void newGameFrame(QuizGame& game, Canvas& canvas) {
     const int32_t playerColor = slotInUse(table, table.currentPlayer) ? LabelColor : DisabledColor;
     playerList(game, canvas);
     drawSeparator(game, canvas, 215);
-    if (game.textButton(canvas, 10, 206, texts::CancelButton, LabelColor, PressedColor)) {
+    if (game.textButton(canvas, 10, 206, texts::CancelButton, LabelColor, PressedColor,
+                        {keys::Escape})) {
         game.animCounter = ReturnFadeStart;
         game.appState = AppState::MenuFadeIn;
     }
@@ -79,7 +85,8 @@ void newGameFrame(QuizGame& game, Canvas& canvas) {
     if (!usable)
         openMenuBox(game, PendingAction::PendingNoQuestions, texts::NoQuestions, DialogInfo);
 
-    if (game.textButton(canvas, 180, 206, texts::StartButton, playerColor, PressedColor) &&
+    if (game.textButton(canvas, 180, 206, texts::StartButton, playerColor, PressedColor,
+                        {keys::Return}) &&
         usable && game.appState != AppState::DialogShown) {
         game.startGame();
         game.animCounter = ReturnFadeStart;

@@ -26,19 +26,28 @@ void newPlayerFrame(QuizGame& game, Canvas& canvas) {
         game.textBuffer[0] = static_cast<char>('A' + k);
         game.textBuffer[1] = '\0';
         game.keyButton(canvas, 12 + 23 * (k % KeysPerRow), 100 + 30 * (k / KeysPerRow),
-                       game.textBuffer, LabelColor, name, MaxNameLength);
+                       game.textBuffer, LabelColor, name, MaxNameLength,
+                       {keys::Letter(static_cast<char>('A' + k))});
+    }
+    // Backspace takes back the last letter; it has no key on the screen.
+    if (game.keyOnlyButton({keys::Backspace})) {
+        const size_t length = std::strlen(name);
+        if (length > 0)
+            name[length - 1] = '\0';
     }
     std::snprintf(game.textBuffer, sizeof game.textBuffer, texts::NameLineFormat, name);
     game.drawText(canvas, 50, 80, game.textBuffer, LabelColor);
 
     drawSeparator(game, canvas, 200);
-    if (game.textButton(canvas, 10, 191, texts::CancelButton, LabelColor, PressedColor)) {
+    if (game.textButton(canvas, 10, 191, texts::CancelButton, LabelColor, PressedColor,
+                        {keys::Escape})) {
         game.animCounter = ReturnFadeStart;
         game.appState = AppState::NewGameScreen;
         std::memset(name, 0, NameSize); // the slot is free again
         table.currentPlayer = 0;
     }
-    if (game.textButton(canvas, 180, 191, texts::BackButton, LabelColor, PressedColor)) {
+    if (game.textButton(canvas, 180, 191, texts::BackButton, LabelColor, PressedColor,
+                        {keys::Return})) {
         game.animCounter = ReturnFadeStart;
         game.appState = AppState::NewGameScreen;
     }

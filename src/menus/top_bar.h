@@ -3,9 +3,16 @@
 // What the top-bar buttons of the main menu and of the game round share:
 // the speaker, the minimise button and the answer to the exit question.
 
+#include "ui/shortcut.h"
+
 class QuizGame;
 
 namespace menus {
+
+// The keys of the top-bar buttons, the same in the main menu and the round.
+inline constexpr Shortcut SoundKey{keys::Letter('S')};
+inline constexpr Shortcut MinimiseKey{keys::Letter('M')};
+inline constexpr Shortcut ExitKey{keys::Escape};
 
 // The speaker button: soundOn becomes 1 if it was 0, and 0 otherwise.
 void toggleSound();

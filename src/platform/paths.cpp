@@ -9,6 +9,7 @@ namespace {
 
 fs::path programDir;
 fs::path homeDir;
+fs::path questionFile;
 bool homeChecked = false;
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
@@ -60,6 +61,21 @@ const fs::path& ProgramDir() {
             programDir = ".";
     }
     return programDir;
+}
+
+void SetQuestionFile(const fs::path& file) {
+    questionFile = file;
+}
+
+fs::path QuestionFile() {
+    if (!questionFile.empty())
+        return questionFile;
+    const fs::path beside = ProgramDir() / "question.txt";
+    const fs::path installed = ProgramDir() / ".." / "share" / "tessaly" / "question.txt";
+    std::error_code error;
+    if (!fs::exists(beside, error) && fs::exists(installed, error))
+        return installed;
+    return beside;
 }
 
 const fs::path& HomeDir() {

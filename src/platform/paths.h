@@ -16,6 +16,12 @@ void SetHomeDir(const std::filesystem::path& dir);
 // else the working folder.
 [[nodiscard]] const std::filesystem::path& ProgramDir();
 
+// The question file: the one set (--questions), else "question.txt" in the
+// program's folder, else "../share/tessaly/question.txt" from there (where
+// an installed program finds it); the first of these when none exists.
+void SetQuestionFile(const std::filesystem::path& file);
+[[nodiscard]] std::filesystem::path QuestionFile();
+
 // The "\My Documents" folder: the one set, else the game's per-user data
 // folder (e.g. ~/.local/share/Tessaly/). Created when missing (failures are
 // silent: the file that needs it then fails to open or to save).

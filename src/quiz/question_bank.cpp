@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/random.h"
+#include "quiz/text_encoding.h"
 
 #include <algorithm>
 #include <cstring>
@@ -103,7 +104,9 @@ void QuestionBank::loadFromBytes(std::string_view bytes) {
 bool QuestionBank::loadFromFile(const std::filesystem::path& path) {
     std::vector<char> bytes;
     const bool read = platform::ReadWholeFile(path, bytes);
-    loadFromBytes(std::string_view(bytes.data(), bytes.size()));
+    // A file saved in UTF-8 or UTF-16 becomes Windows-1251, in place.
+    const size_t size = ConvertToWindows1251(bytes.data(), bytes.size());
+    loadFromBytes(std::string_view(bytes.data(), size));
     return read;
 }
 
@@ -134,7 +137,7 @@ QuestionBank& questionBank() {
 }
 
 void loadQuestionFile() {
-    (void)bank.loadFromFile(platform::ProgramDir() / "question.txt");
+    (void)bank.loadFromFile(platform::QuestionFile());
 }
 
 int pickQuestion(int level) {

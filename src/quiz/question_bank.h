@@ -32,7 +32,8 @@ struct QuestionBank {
     // Replaces the contents with the questions read from the bytes of a
     // question file. Allocates nothing.
     void loadFromBytes(std::string_view bytes);
-    // The same from a file; false (and every level empty) when it cannot be read.
+    // The same from a file in Windows-1251, UTF-8 or UTF-16 (text_encoding.h);
+    // false (and every level empty) when it cannot be read.
     bool loadFromFile(const std::filesystem::path& path);
 
     // Re-seeds the random generator from the tick count and returns an index
@@ -48,7 +49,8 @@ struct QuestionBank {
 // The process-wide bank, empty until loadQuestionFile() has run.
 [[nodiscard]] QuestionBank& questionBank();
 
-// Fills the process-wide bank from question.txt in the program's folder.
+// Fills the process-wide bank from the question file (platform::QuestionFile:
+// question.txt beside the program, or where an installed program keeps it).
 // A missing file leaves every level empty; nothing is reported.
 void loadQuestionFile();
 

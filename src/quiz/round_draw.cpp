@@ -32,9 +32,10 @@ constexpr Place AnswerPlaces[4] = {{15, 186}, {165, 186}, {15, 211}, {165, 211}}
 
 bool answerButtonAt(QuizGame& game, Canvas& canvas, int j, AnswerLook look) {
     const int32_t index = menus::playerTable().questionIndex;
+    // Answer j answers to the digit j + 1 and to its letter.
     return game.answerButton(canvas, AnswerPlaces[j].x, AnswerPlaces[j].y,
                              currentLevel().answerText[index][j], AnswerColor, PressedColor, j,
-                             look);
+                             look, {keys::Digit(j + 1), keys::Letter(static_cast<char>('A' + j))});
 }
 
 AnswerLook shownLook(int j) {

@@ -24,7 +24,7 @@ void QuizGame::roundFrame(Canvas& canvas, int32_t phase) {
     canvas.SetOpacity(255);
     canvas.Put(0, 0, *picRound, Background);
 
-    if (imageButton(canvas, 210, 2, icons::Home)) {
+    if (imageButton(canvas, 210, 2, icons::Home, {keys::Home})) {
         // The game is abandoned and nothing is recorded; nor may an answer
         // still waiting to be acted on reach the next game.
         pendingAction = PendingAction::None;
@@ -32,13 +32,14 @@ void QuizGame::roundFrame(Canvas& canvas, int32_t phase) {
         appState = AppState::MenuFadeIn;
         return;
     }
-    if (imageButton(canvas, 235, 2, table.soundOn == 1 ? icons::SpeakerOn : icons::SpeakerOff))
+    if (imageButton(canvas, 235, 2, table.soundOn == 1 ? icons::SpeakerOn : icons::SpeakerOff,
+                    menus::SoundKey))
         menus::toggleSound();
-    if (imageButton(canvas, 260, 2, icons::Minimise))
+    if (imageButton(canvas, 260, 2, icons::Minimise, menus::MinimiseKey))
         menus::sendToBackground(*this);
     if (menus::finishExitQuestion(*this))
         return; // the screen this canvas draws into is gone
-    if (imageButton(canvas, 285, 2, icons::Exit))
+    if (imageButton(canvas, 285, 2, icons::Exit, menus::ExitKey))
         quiz::openRoundBox(*this, PendingAction::PendingExit, quiz::texts::ExitQuestion,
                            DialogYesNo);
 
@@ -57,7 +58,7 @@ void QuizGame::roundFrame(Canvas& canvas, int32_t phase) {
         }
         quiz::resetBoxResult();
     }
-    if (lifelineButton(canvas, 20, 10, TakeMoneyRow, 0))
+    if (lifelineButton(canvas, 20, 10, TakeMoneyRow, 0, {keys::Letter('T')}))
         quiz::openRoundBox(*this, PendingAction::PendingTakeMoney, quiz::texts::TakeMoneyQuestion,
                            DialogYesNo);
 

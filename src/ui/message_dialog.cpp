@@ -22,6 +22,8 @@ constexpr int32_t BoxColor = 0x08C3;
 constexpr int32_t BoxOutline = 0x7472;
 constexpr int32_t BarColor = 0x001A;
 constexpr int32_t PressedLabel = 0x9CDF;
+// A box's only button answers to both keys; of two, Return is "Да", Escape "Нет".
+constexpr Shortcut OnlyKeys{keys::Return, keys::Escape};
 
 // The audience's opinion: a letter, a percentage and a bar per answer.
 void DrawAudienceChart(QuizGame& game, Canvas& canvas, int32_t X, int32_t Y, int32_t h) {
@@ -42,7 +44,7 @@ void DrawAudienceChart(QuizGame& game, Canvas& canvas, int32_t X, int32_t Y, int
     }
     canvas.SetOpacity(255);
     canvas.Put(X, Y + h - 15, *game.picSheet, sheet::DialogSeparator);
-    if (game.textButton(canvas, X + 65, Y + h - 24, "Ok", d.dialogColor, PressedLabel)) {
+    if (game.textButton(canvas, X + 65, Y + h - 24, "Ok", d.dialogColor, PressedLabel, OnlyKeys)) {
         d.dialogResult = 0;
     }
 }
@@ -80,17 +82,18 @@ void QuizGame::dialogFrame(Canvas& canvas) {
     case DialogInfo:
         drawText(canvas, X + 13, Y + 14, d.dialogText, d.dialogColor);
         canvas.Put(X, Y + 54, *picSheet, sheet::DialogSeparator);
-        if (textButton(canvas, X + 65, Y + 45, "Ok", d.dialogColor, PressedLabel)) {
+        if (textButton(canvas, X + 65, Y + 45, "Ok", d.dialogColor, PressedLabel, OnlyKeys)) {
             d.dialogResult = 0;
         }
         break;
     case DialogYesNo:
         drawText(canvas, X + 13, Y + 14, d.dialogText, d.dialogColor);
-        if (textButton(canvas, X, Y + 45, "\xC4\xE0", d.dialogColor, PressedLabel)) { // "Да"
+        if (textButton(canvas, X, Y + 45, "\xC4\xE0", d.dialogColor, PressedLabel, // "Да"
+                       {keys::Return})) {
             d.dialogResult = 0;
         }
         if (textButton(canvas, X + 143, Y + 45, "\xCD\xE5\xF2", d.dialogColor, // "Нет"
-                       PressedLabel)) {
+                       PressedLabel, {keys::Escape})) {
             d.dialogResult = 1;
         }
         break;

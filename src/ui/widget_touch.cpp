@@ -18,7 +18,36 @@
 // first widget later drawn there reports the tap. Within one frame only the
 // first widget in drawing order whose area holds the point sees it, because
 // consuming the tap moves the point to (0, 0).
-Touch TouchWidget(QuizGame& game, bool inHitArea) {
+//
+// A widget's key is its tap by another way, through the same rule, with the
+// same look, click and timing. A key down is one whole tap: it stands for a
+// stylus down, and one frame later for the stylus lifted on the same widget,
+// as the runner's `tap` line does. Each key in flight (keyPresses) goes:
+//
+//   frame   phase at its start   widget whose Shortcut holds the code    after the frame
+//   ------  -------------------  --------------------------------------  ---------------------
+//   1       Down (key went down) W Pressed: click (clickArmed 1->0)      Lifted, clickArmed 1
+//   2       Lifted               W Tapped: the entry is freed            -
+//
+// Unlike a pen point a key has no place, so it is never left pending: a key
+// that no widget of its screen took in a frame is dropped after it, and a key
+// acts only on the screen (AppState) it went down on, so a tap that changes
+// the screen in frame 1 leaves the key nothing to do in frame 2. Holding a
+// key makes no second tap (the framework drops the repeats). The keys are
+// looked at before the pen: a key tap leaves the pen alone.
+Touch TouchWidget(QuizGame& game, bool inHitArea, Shortcut keys) {
+    for (KeyPress& k : keyPresses) {
+        if (!keys.matches(k.code) || k.screen != game.appState)
+            continue;
+        if (k.phase == KeyPhase::Lifted) {
+            k.code = 0;
+            clickArmed = 1;
+            return Touch::Tapped;
+        }
+        k.phase = KeyPhase::Pressed;
+        game.clickSound();
+        return Touch::Pressed;
+    }
     if (!inHitArea) {
         return Touch::None;
     }
@@ -43,6 +72,19 @@ void QuizGame::clickSound() {
     if (clickArmed == 1) {
         clickArmed = 0;
         playCue(CueClick);
+    }
+}
+
+void AdvanceKeys(const QuizGame& game) {
+    for (KeyPress& k : keyPresses) {
+        if (k.code == 0)
+            continue;
+        if (k.phase == KeyPhase::Pressed && k.screen == game.appState) {
+            k.phase = KeyPhase::Lifted;
+            clickArmed = 1; // as the stylus up re-arms the click
+        } else {
+            k.code = 0;
+        }
     }
 }
 

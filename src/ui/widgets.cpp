@@ -26,10 +26,11 @@ int32_t CenteredLabelX(int32_t x, const char* label) {
 
 } // namespace
 
-bool QuizGame::imageButton(Canvas& canvas, int32_t x, int32_t y, const Rect& source) {
+bool QuizGame::imageButton(Canvas& canvas, int32_t x, int32_t y, const Rect& source,
+                           Shortcut keys) {
     const int32_t w = source.right - source.left;
     const int32_t h = source.bottom - source.top;
-    const Touch touch = TouchWidget(*this, PenInsideStrict(x, y, w, h));
+    const Touch touch = TouchWidget(*this, PenInsideStrict(x, y, w, h), keys);
     // The pressed icon stands below the plain one; its first row is skipped.
     Rect look = source;
     if (touch == Touch::Pressed) {
@@ -41,10 +42,11 @@ bool QuizGame::imageButton(Canvas& canvas, int32_t x, int32_t y, const Rect& sou
 }
 
 bool QuizGame::textButton(Canvas& canvas, int32_t x, int32_t y, const char* label, int32_t color,
-                          int32_t pressedColor) {
+                          int32_t pressedColor, Shortcut keys) {
     const bool live = color > LabelColorThreshold;
     const Touch touch =
-        TouchWidget(*this, live && PenInsideInclusive(x, y, PanelWidth, PanelHeight));
+        live ? TouchWidget(*this, PenInsideInclusive(x, y, PanelWidth, PanelHeight), keys)
+             : Touch::None;
     canvas.SetOpacity(255);
     canvas.Put(x, y, *picSheet, sheet::PlainPanel);
     drawText(canvas, CenteredLabelX(x, label), y + 6, label,
@@ -52,11 +54,12 @@ bool QuizGame::textButton(Canvas& canvas, int32_t x, int32_t y, const char* labe
     return touch == Touch::Tapped;
 }
 
-bool QuizGame::lifelineButton(Canvas& canvas, int32_t x, int32_t y, int32_t row, int32_t used) {
+bool QuizGame::lifelineButton(Canvas& canvas, int32_t x, int32_t y, int32_t row, int32_t used,
+                              Shortcut keys) {
     int32_t left = LifelineUsedLeft;
     Touch touch = Touch::None;
     if (used == 0) {
-        touch = TouchWidget(*this, PenInsideStrict(x, y, 35, 22));
+        touch = TouchWidget(*this, PenInsideStrict(x, y, 35, 22), keys);
         left = touch == Touch::Pressed ? LifelinePressedLeft : LifelinePlainLeft;
     }
     const Rect cell{left, 23 * row, left + 35, 23 * row + 23};
@@ -66,10 +69,11 @@ bool QuizGame::lifelineButton(Canvas& canvas, int32_t x, int32_t y, int32_t row,
 }
 
 void QuizGame::keyButton(Canvas& canvas, int32_t x, int32_t y, const char* label, int32_t color,
-                         char* buffer, int32_t maxLength) {
+                         char* buffer, int32_t maxLength, Shortcut keys) {
     const auto length = static_cast<int32_t>(std::strlen(buffer));
     const bool live = length < maxLength;
-    const Touch touch = TouchWidget(*this, live && PenInsideStrict(x, y, 15, 15));
+    const Touch touch =
+        live ? TouchWidget(*this, PenInsideStrict(x, y, 15, 15), keys) : Touch::None;
     if (touch == Touch::Tapped) {
         buffer[length] = label[0];
         buffer[length + 1] = '\0';
@@ -82,14 +86,14 @@ void QuizGame::keyButton(Canvas& canvas, int32_t x, int32_t y, const char* label
 }
 
 bool QuizGame::answerButton(Canvas& canvas, int32_t x, int32_t y, const char* text, int32_t color,
-                            int32_t pressedColor, int32_t letter, AnswerLook look) {
+                            int32_t pressedColor, int32_t letter, AnswerLook look, Shortcut keys) {
     const auto code = static_cast<int32_t>(look);
     if (code >= 1 && code <= 4) {
         return false; // removed by "50 X 50": neither drawn nor live
     }
     Touch touch = Touch::None;
     if (look == AnswerLook::Plain) {
-        touch = TouchWidget(*this, PenInsideInclusive(x, y, PanelWidth, PanelHeight));
+        touch = TouchWidget(*this, PenInsideInclusive(x, y, PanelWidth, PanelHeight), keys);
     }
     Rect panel = sheet::PlainPanel;
     if (look == AnswerLook::Right) {
@@ -107,11 +111,15 @@ bool QuizGame::answerButton(Canvas& canvas, int32_t x, int32_t y, const char* te
 }
 
 void QuizGame::radioRow(Canvas& canvas, int32_t x, int32_t y, const char* label, int32_t color,
-                        uint8_t& selected, uint8_t index) {
+                        uint8_t& selected, uint8_t index, Shortcut keys) {
     // The mark is drawn before the tap is read: a new choice shows next frame.
     canvas.Put(x, y - 2, *picSheet, selected == index ? sheet::RadioSelected : sheet::RadioEmpty);
     drawText(canvas, x + 15, y, label, color);
-    if (TouchWidget(*this, PenInsideStrict(x, y - 2, 100, 11)) == Touch::Tapped) {
+    if (TouchWidget(*this, PenInsideStrict(x, y - 2, 100, 11), keys) == Touch::Tapped) {
         selected = index;
     }
+}
+
+bool QuizGame::keyOnlyButton(Shortcut keys) {
+    return TouchWidget(*this, false, keys) == Touch::Tapped;
 }

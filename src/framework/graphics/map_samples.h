@@ -132,8 +132,9 @@ inline Color565 Keyed(Color565 sample, Color565 old, Color565 key) {
 
 // The opaque keyed put's run: out[k] := the sample at (u + k * stepU,
 // v + k * stepV) unless it is the key, all inside the source. The eight-lane
-// form selects without a branch (the old pixel where the sample is the key)
-// and writes back in one store, so no block is copied in between.
+// form skips eight samples all keyed, stores eight with none keyed, selects
+// in the lanes otherwise (the old pixel where the sample is the key) and
+// writes back in one store, so no block is copied in between.
 inline void ReadKeyed(Color565* out, int32_t count, uint32_t u, uint32_t v, uint32_t stepU,
                       uint32_t stepV, const Source& src, Color565 key) {
     int32_t k = 0;
@@ -143,9 +144,14 @@ inline void ReadKeyed(Color565* out, int32_t count, uint32_t u, uint32_t v, uint
         k = ReadLanes(count, u, v, stepU, stepV, src, [out, keys](int32_t at, __m128i samples) {
             auto* p = reinterpret_cast<__m128i*>(out + at);
             const __m128i keep = _mm_cmpeq_epi16(samples, keys);
-            const __m128i old = _mm_loadu_si128(p);
-            _mm_storeu_si128(
-                p, _mm_or_si128(_mm_and_si128(keep, old), _mm_andnot_si128(keep, samples)));
+            const int keyed = _mm_movemask_epi8(keep);
+            if (keyed == 0) {
+                _mm_storeu_si128(p, samples);
+            } else if (keyed != 0xFFFF) {
+                const __m128i old = _mm_loadu_si128(p);
+                _mm_storeu_si128(
+                    p, _mm_or_si128(_mm_and_si128(keep, old), _mm_andnot_si128(keep, samples)));
+            }
         });
     }
 #endif

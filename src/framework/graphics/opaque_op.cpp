@@ -1,4 +1,5 @@
 #include "framework/graphics/opaque_op.h"
+#include "framework/graphics/keyed_rows.h"
 
 #include <cstdint>
 #include <cstring>
@@ -24,6 +25,23 @@ void OpaqueOp::Put(PixelBuffer& dst, Point at, const PixelBuffer& src, const Rec
     }
     for (int32_t r = 0; r < srcRect.Height(); ++r)
         std::memcpy(dst.At(at.x, at.y + r), src.At(srcRect.left, srcRect.top + r), rowBytes);
+}
+
+// Rows of blocks skipped, stored whole or selected (keyed_rows.h); whole rows
+// with nothing between them, on both sides, are one long row.
+void OpaqueOp::PutKeyed(PixelBuffer& dst, Point at, const PixelBuffer& src, const Rect& srcRect,
+                        Color565 key) {
+    assert(Inside(src, srcRect));
+    const int32_t w = srcRect.Width();
+    const auto rowBytes = 2 * static_cast<ptrdiff_t>(w);
+    const int64_t pixels = static_cast<int64_t>(w) * srcRect.Height();
+    if (src.pitch == rowBytes && dst.pitch == rowBytes && pixels <= INT32_MAX) {
+        keyed_rows::CopyRow(dst.At(at.x, at.y), src.At(srcRect.left, srcRect.top),
+                            static_cast<int32_t>(pixels), key);
+        return;
+    }
+    for (int32_t r = 0; r < srcRect.Height(); ++r)
+        keyed_rows::CopyRow(dst.At(at.x, at.y + r), src.At(srcRect.left, srcRect.top + r), w, key);
 }
 
 namespace {

@@ -12,6 +12,8 @@ class OpaqueOp final : public PixelLoops<OpaqueForm> {
     [[nodiscard]] static OpaqueOp& Shared();
 
     void Put(PixelBuffer& dst, Point at, const PixelBuffer& src, const Rect& srcRect) override;
+    void PutKeyed(PixelBuffer& dst, Point at, const PixelBuffer& src, const Rect& srcRect,
+                  Color565 key) override;
     void Fill(PixelBuffer& dst, Color565 colour) override;
     void PutMasked(PixelBuffer& dst, Point at, const PixelBuffer& src, const PixelBuffer& mask,
                    const Rect& srcRect) override;

@@ -10,43 +10,56 @@
 namespace platform {
 namespace {
 
-// The device's code for a desktop key, 0 for none. The arrows are posted as
-// the panel's own keys: the game turns them back for its landscape view
+// The device's code for a desktop key, 0 for none. Keys are taken by their
+// place on the keyboard (the scancode), not by the character of the layout:
+// on a Russian layout the key of 'A' still types 'A'. The arrows are posted
+// as the panel's own keys: the game turns them back for its landscape view
 // (orientation 1), so the desktop's Up arrives as up.
-uint32_t DeviceKeyCode(SDL_Keycode key) {
+uint32_t DeviceKeyCode(SDL_Scancode key) {
     switch (key) {
-    case SDLK_UP:
+    case SDL_SCANCODE_UP:
         return 37;
-    case SDLK_DOWN:
+    case SDL_SCANCODE_DOWN:
         return 39;
-    case SDLK_LEFT:
+    case SDL_SCANCODE_LEFT:
         return 40;
-    case SDLK_RIGHT:
+    case SDL_SCANCODE_RIGHT:
         return 38;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
         return 13;
-    case SDLK_SPACE:
+    case SDL_SCANCODE_SPACE:
         return 32;
-    case SDLK_LCTRL:
-    case SDLK_RCTRL:
+    case SDL_SCANCODE_LCTRL:
+    case SDL_SCANCODE_RCTRL:
         return 17;
-    case SDLK_LSHIFT:
-    case SDLK_RSHIFT:
+    case SDL_SCANCODE_LSHIFT:
+    case SDL_SCANCODE_RSHIFT:
         return 16;
-    case SDLK_ESCAPE:
+    case SDL_SCANCODE_ESCAPE:
         return 27;
-    case SDLK_BACKSPACE:
+    case SDL_SCANCODE_BACKSPACE:
         return 8;
-    case SDLK_TAB:
+    case SDL_SCANCODE_TAB:
         return 9;
+    case SDL_SCANCODE_HOME:
+        return 36;
+    case SDL_SCANCODE_DELETE:
+        return 46;
+    case SDL_SCANCODE_F1:
+        return 112;
+    case SDL_SCANCODE_0:
+    case SDL_SCANCODE_KP_0:
+        return '0';
     default:
         break;
     }
-    if (key >= SDLK_a && key <= SDLK_z)
-        return static_cast<uint32_t>('A' + (key - SDLK_a));
-    if (key >= SDLK_0 && key <= SDLK_9)
-        return static_cast<uint32_t>(key);
+    if (key >= SDL_SCANCODE_A && key <= SDL_SCANCODE_Z)
+        return static_cast<uint32_t>('A' + (key - SDL_SCANCODE_A));
+    if (key >= SDL_SCANCODE_1 && key <= SDL_SCANCODE_9)
+        return static_cast<uint32_t>('1' + (key - SDL_SCANCODE_1));
+    if (key >= SDL_SCANCODE_KP_1 && key <= SDL_SCANCODE_KP_9)
+        return static_cast<uint32_t>('1' + (key - SDL_SCANCODE_KP_1));
     return 0;
 }
 
@@ -220,7 +233,7 @@ void SdlBackend::HandleKey(const SDL_Event& event) {
             ToggleFullscreen();
         return;
     }
-    uint32_t code = DeviceKeyCode(key);
+    uint32_t code = DeviceKeyCode(event.key.keysym.scancode);
     if (code == 0)
         return;
     if (down)
