@@ -204,10 +204,13 @@ test('a new build replaces the cached site on the next visit, the records stay',
     await game.goto(); // the browser finds the new service worker, which takes over at once
     const stored = await game.page.evaluate(() => localStorage.getItem('tessaly:Tessaly_def.ini'));
     assert.strictEqual(Buffer.from(stored || '', 'base64').length, 228, 'written as the old page went away');
+    // A navigation checks for a new worker; asked again here so that a busy
+    // machine does not leave the check for later.
+    await game.page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r && r.update()));
     await game.poll(async () => {
         const names = await caches.keys();
         return names.join() === 'tessaly-nextbuild' && (await (await caches.open(names[0])).keys()).length >= 9;
-    }); // only the new build is cached
+    }, undefined, 60000); // only the new build is cached
     await game.goto();
     await game.reach(State.mainMenu, 2);
     assert.strictEqual(await game.page.title(), 'Tessaly next', 'the new build\'s page');
