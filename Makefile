@@ -12,7 +12,8 @@ BUILD_SAN  := build-asan
 BUILD_BENCH := build-bench
 
 .PHONY: all deps play build test test-release test-sanitize bench screenshots format clean \
-        fuzz-deps fuzz-build fuzz test-fuzz
+        fuzz-deps fuzz-build fuzz test-fuzz \
+        web web-deps serve web-test web-bench
 
 all: build
 
@@ -34,7 +35,7 @@ build: deps $(BUILD)/CMakeCache.txt
 play: build
 	./$(BUILD)/tessaly
 
-test: test-release test-sanitize test-fuzz
+test: test-release test-sanitize test-fuzz web-test
 
 test-release: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DTESSALY_WERROR=ON
@@ -106,7 +107,7 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH) $(BUILD_FUZZ)
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH) $(BUILD_FUZZ) $(BUILD_WEB)
 
 # --- Fuzzing -------------------------------------------------------------------
 # libFuzzer targets of tests/fuzz/ (clang, AddressSanitizer and
@@ -146,3 +147,41 @@ test-fuzz: fuzz-build
 	$(foreach t,$(FUZZ_TARGETS),$(FUZZ_ENV) ./$(BUILD_FUZZ)/$(t) -runs=0 -timeout=10 \
 	    tests/fuzz/corpus/$(t) &&) true
 	$(foreach t,$(FUZZ_TARGETS),$(call fuzz_run,$(t),$(FUZZ_TEST_SECONDS)) &&) true
+
+
+# --- The browser build ------------------------------------------------------
+# `make web` writes the static site to build-web/site/ (Debian's Emscripten;
+# its optimiser needs NODE_PATH=/usr/share/nodejs). `make serve` serves it on
+# 127.0.0.1; `make web-test` and `make web-bench` drive Debian's Chromium
+# through the npm package playwright-core (pinned in tests/web/package-lock.json).
+WEB_PACKAGES := cmake make emscripten nodejs chromium python3
+BUILD_WEB    := build-web
+WEB_PORT     ?= 8080
+WEB_TESTS    := tests/web
+WEB_ENV      := NODE_PATH=/usr/share/nodejs
+
+# npm: Debian's package, unless a Node.js that brings its own is installed.
+web-deps:
+	@$(MAKE) --no-print-directory deps \
+	    PACKAGES="$(WEB_PACKAGES) $$(command -v npm >/dev/null 2>&1 || echo npm)"
+
+$(BUILD_WEB)/CMakeCache.txt: | web-deps
+	$(WEB_ENV) emcmake cmake -S . -B $(BUILD_WEB) -DCMAKE_BUILD_TYPE=Release
+
+web: web-deps $(BUILD_WEB)/CMakeCache.txt
+	$(WEB_ENV) cmake --build $(BUILD_WEB) -j $(JOBS)
+
+serve: web
+	@echo "Tessaly on http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C ends)"
+	/usr/bin/python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(BUILD_WEB)/site
+
+$(WEB_TESTS)/node_modules/.package-lock.json: $(WEB_TESTS)/package-lock.json | web-deps
+	cd $(WEB_TESTS) && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
+
+# The native program draws the screens the browser's pixels are compared with.
+web-test: web build $(WEB_TESTS)/node_modules/.package-lock.json
+	node $(WEB_TESTS)/web_test.js $(BUILD_WEB)/site $(BUILD)/tessaly .
+
+web-bench: web build $(WEB_TESTS)/node_modules/.package-lock.json
+	cmake --build $(BUILD) -j $(JOBS) --target tessaly_web_frames
+	node $(WEB_TESTS)/web_bench.js $(BUILD_WEB)/site $(BUILD)/tessaly .

@@ -12,10 +12,10 @@ if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
 endif()
 
 set(TESSALY_FUZZ_SANITIZERS address,undefined)
-target_compile_options(tessaly_core PUBLIC
+target_compile_options(tessaly_game PUBLIC
     -fsanitize=fuzzer-no-link,${TESSALY_FUZZ_SANITIZERS}
     -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g)
-target_link_options(tessaly_core PUBLIC -fsanitize=${TESSALY_FUZZ_SANITIZERS})
+target_link_options(tessaly_game PUBLIC -fsanitize=${TESSALY_FUZZ_SANITIZERS})
 
 file(GLOB TESSALY_FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/*_fuzz.cpp)
 add_custom_target(fuzz_targets)

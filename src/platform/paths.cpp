@@ -1,6 +1,5 @@
 #include "platform/paths.h"
 
-#include <SDL.h>
 #include <system_error>
 
 namespace platform {
@@ -12,15 +11,6 @@ fs::path programDir;
 fs::path homeDir;
 fs::path questionFile;
 bool homeChecked = false;
-
-// Takes a folder path that SDL allocated, and frees it.
-fs::path TakeSdlPath(char* sdlPath) {
-    if (!sdlPath)
-        return {};
-    fs::path result(sdlPath);
-    SDL_free(sdlPath);
-    return result;
-}
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
@@ -66,7 +56,7 @@ void SetHomeDir(const fs::path& dir) {
 
 const fs::path& ProgramDir() {
     if (programDir.empty()) {
-        programDir = TakeSdlPath(SDL_GetBasePath());
+        programDir = SystemProgramDir();
         if (programDir.empty())
             programDir = ".";
     }
@@ -90,7 +80,7 @@ fs::path QuestionFile() {
 
 const fs::path& HomeDir() {
     if (homeDir.empty())
-        homeDir = TakeSdlPath(SDL_GetPrefPath("", "Tessaly"));
+        homeDir = SystemHomeDir();
     if (homeDir.empty())
         homeDir = ".";
     if (!homeChecked) {

@@ -27,6 +27,11 @@ void SetQuestionFile(const std::filesystem::path& file);
 // silent: the file that needs it then fails to open or to save).
 [[nodiscard]] const std::filesystem::path& HomeDir();
 
+// The system's own answers, one per backend (the desktop asks SDL, the
+// browser names its own folders); empty when the system has none.
+[[nodiscard]] std::filesystem::path SystemProgramDir(); // the executable's folder
+[[nodiscard]] std::filesystem::path SystemHomeDir();    // the game's per-user data folder
+
 // Turns a device path into a path on this machine:
 //   "\My Documents\NAME" -> HomeDir()/NAME   (the folder name in any letter case)
 //   "\NAME"              -> ProgramDir()/NAME

@@ -1,0 +1,42 @@
+# The browser build (make web): the game with src/platform/web/ as its
+# backend, compiled by Emscripten into a static site in ${CMAKE_BINARY_DIR}/site:
+# index.html, page.js, tessaly.js + tessaly.wasm, question.txt, the app
+# manifest, the icons and a service worker whose cache name changes with
+# every build. No Emscripten port library (they would be downloaded).
+
+option(TESSALY_WEB_SIMD "Compile the SSE2 loops for wasm SIMD (Emscripten's SSE2 headers)" ON)
+
+set(TESSALY_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/web)
+set(TESSALY_SITE_DIR ${CMAKE_BINARY_DIR}/site)
+
+if(TESSALY_WEB_SIMD)
+    target_compile_options(tessaly_game PRIVATE -msimd128 -msse2)
+endif()
+
+file(GLOB TESSALY_WEB_SOURCES CONFIGURE_DEPENDS ${TESSALY_WEB_DIR}/*.cpp)
+add_executable(tessaly ${TESSALY_WEB_SOURCES})
+target_link_libraries(tessaly PRIVATE tessaly_game)
+target_compile_options(tessaly PRIVATE ${TESSALY_WARNINGS})
+set_target_properties(tessaly PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${TESSALY_SITE_DIR})
+target_link_options(tessaly PRIVATE
+    -sENVIRONMENT=web
+    -sALLOW_MEMORY_GROWTH=1
+    -sINITIAL_MEMORY=16777216
+    -sEXPORTED_FUNCTIONS=_main,_tessaly_pointer,_tessaly_page_hidden
+    -sDYNAMIC_EXECUTION=0
+    -sFILESYSTEM=0
+    --pre-js ${TESSALY_WEB_DIR}/web_pre.js)
+set_property(TARGET tessaly APPEND PROPERTY LINK_DEPENDS ${TESSALY_WEB_DIR}/web_pre.js)
+
+# The page's own files, then the question file, then the service worker with
+# the list of every file and a cache name made from their contents (cheap:
+# done on every build).
+add_custom_target(tessaly_site ALL
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${TESSALY_WEB_DIR}/site ${TESSALY_SITE_DIR}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different
+        ${CMAKE_SOURCE_DIR}/resources/question.txt ${TESSALY_SITE_DIR}/question.txt
+    COMMAND ${CMAKE_COMMAND} -DSITE=${TESSALY_SITE_DIR}
+        -DTEMPLATE=${TESSALY_WEB_DIR}/service_worker.js.in -P ${CMAKE_SOURCE_DIR}/cmake/web_site.cmake
+    COMMENT "Writing the site"
+    VERBATIM)
+add_dependencies(tessaly_site tessaly)

@@ -1,0 +1,19 @@
+# Writes the site's service worker (sw.js) from its template: the list of
+# every file of the site and a cache name made from their contents, so that
+# each build with a change caches under a new name.
+#   cmake -DSITE=dir -DTEMPLATE=service_worker.js.in -P web_site.cmake
+
+file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM files sw.js)
+list(SORT files)
+set(hashes "")
+set(list "'./'")
+foreach(name IN LISTS files)
+    file(SHA256 ${SITE}/${name} hash)
+    string(APPEND hashes "${name}:${hash}\n")
+    string(APPEND list ",\n    '${name}'")
+endforeach()
+string(SHA256 version "${hashes}")
+string(SUBSTRING "${version}" 0 16 TESSALY_SITE_VERSION)
+set(TESSALY_SITE_FILES "${list}")
+configure_file(${TEMPLATE} ${SITE}/sw.js @ONLY)

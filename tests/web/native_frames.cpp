@@ -1,0 +1,83 @@
+// The native side of `make web-bench`: runs a script of `frames N` and
+// `tap X Y` lines on the headless backend, as the scripted runner does, and
+// times every game frame with the steady clock. Prints one line a frame,
+// "STATE MICROSECONDS".
+//   tessaly_web_frames QUESTION_DIR HOME_DIR SCRIPT
+
+#include "app/quiz_game.h"
+#include "app/script.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/paths.h"
+
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using LoopStep = framework::Game::LoopStep;
+
+bool RunFrame(framework::Game& game) {
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
+        const int32_t state = game.TraceState();
+        const LoopStep step = game.Step();
+        if (step == LoopStep::Frame) {
+            const auto took = std::chrono::steady_clock::now() - start;
+            std::printf("%d %.3f\n", state,
+                        std::chrono::duration<double, std::micro>(took).count());
+            return true;
+        }
+        if (step != LoopStep::Message)
+            return step != LoopStep::Quit;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: tessaly_web_frames QUESTION_DIR HOME_DIR SCRIPT\n");
+        return 2;
+    }
+    platform::SetProgramDir(argv[1]);
+    platform::SetHomeDir(argv[2]);
+    std::vector<char> text;
+    std::vector<app::ScriptCommand> script;
+    std::string error;
+    if (!platform::ReadWholeFile(argv[3], text) ||
+        !app::ParseScript(std::string_view(text.data(), text.size()), script, error)) {
+        std::fprintf(stderr, "tessaly_web_frames: cannot read the script %s %s\n", argv[3],
+                     error.c_str());
+        return 2;
+    }
+    platform::HeadlessBackend backend;
+    platform::VirtualClock clock;
+    platform::SetBackend(&backend);
+    platform::SetClock(&clock);
+    {
+        QuizGame game;
+        if (!game.Start())
+            return 1;
+        for (const app::ScriptCommand& command : script) {
+            using Kind = app::ScriptCommand::Kind;
+            if (command.kind == Kind::Frames) {
+                for (int64_t i = 0; i < command.a; ++i)
+                    RunFrame(game);
+            } else if (command.kind == Kind::Tap) {
+                const auto point = platform::PackPoint(static_cast<uint32_t>(command.b),
+                                                       static_cast<uint32_t>(319 - command.a));
+                backend.PostMessage(platform::MsgStylusDown, 0, point);
+                RunFrame(game);
+                backend.PostMessage(platform::MsgStylusUp, 0, point);
+                RunFrame(game);
+            }
+        }
+        game.Close();
+    }
+    platform::SetClock(nullptr);
+    platform::SetBackend(nullptr);
+    return 0;
+}
