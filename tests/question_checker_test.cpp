@@ -19,8 +19,8 @@ struct CheckerRun {
 };
 
 CheckerRun runTool(const std::string& tool, const std::string& arguments) {
-    const std::string command = "/usr/bin/python3 " TESSALY_SOURCE_DIR "/tools/" + tool + " " +
-                                arguments + " 2>&1";
+    const std::string command =
+        "/usr/bin/python3 " TESSALY_SOURCE_DIR "/tools/" + tool + " " + arguments + " 2>&1";
     CheckerRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -213,7 +213,8 @@ TEST(QuestionChecker, ReportsAnswersThatGiveThemselvesAway) {
          "history",
          "asks the same as level01.txt:3"},
         {"Как звали коня Дон Кихота? | Росинант | Буцефал | Пегас | Холстомер | A | literature\n"
-         "Как звали коня Александра Македонского? | Баярд | Буцефал | Инцитат | Пегас | B | history",
+         "Как звали коня Александра Македонского? | Баярд | Буцефал | Инцитат | Пегас | B | "
+         "history",
          "Как звали коня Дон Кихота? | Росинант | Буцефал | Пегас | Холстомер | A | literature\n"
          "Как звали коня Александра Македонского? | Росинант | Буцефал | Пегас | Холстомер | B | "
          "history",
@@ -233,8 +234,8 @@ TEST(QuestionChecker, ReportsAnswersThatGiveThemselvesAway) {
         EXPECT_FALSE(hasReport(goodRun.output, "level01.txt:3:", "")) << goodRun.output;
         EXPECT_FALSE(hasReport(goodRun.output, "level01.txt:4:", "")) << goodRun.output;
         TempFolder faulty;
-        const CheckerRun faultyRun = runChecker(
-            "--levels 1 --source " + sourceFolder(faulty, std::string(c.faulty) + "\n"));
+        const CheckerRun faultyRun =
+            runChecker("--levels 1 --source " + sourceFolder(faulty, std::string(c.faulty) + "\n"));
         EXPECT_TRUE(hasReport(faultyRun.output, where, c.words))
             << "expected at " << where << ": " << c.words << "\n"
             << faultyRun.output;
@@ -245,17 +246,17 @@ namespace {
 
 // A level of distinct questions: the topic, century (0 for none), right letter and whether it asks
 // who wrote a work, one a question.
-struct Spec {
+struct Entry {
     const char* topic;
     int century;
     char letter;
     bool whoWrote;
 };
 
-std::string levelLines(const std::vector<Spec>& specs) {
+std::string levelLines(const std::vector<Entry>& entries) {
     std::string out;
     int n = 0;
-    for (const Spec& s : specs) {
+    for (const Entry& s : entries) {
         ++n;
         const std::string k = std::to_string(n);
         out += (s.whoWrote ? "Кто написал роман «Книга " + k + "»?" : "Вопрос номер " + k + "?");
@@ -272,16 +273,15 @@ std::string levelLines(const std::vector<Spec>& specs) {
 }
 
 // Eight questions on eight topics, the 20th and 21st centuries, right letters well spread.
-std::vector<Spec> soundLevel() {
-    return {{"history", 20, 'A', false}, {"geography", 0, 'C', false},
-            {"science", 21, 'B', false}, {"art", 0, 'D', false},
-            {"music", 0, 'B', false},    {"sport", 0, 'A', false},
+std::vector<Entry> soundLevel() {
+    return {{"history", 20, 'A', false}, {"geography", 0, 'C', false}, {"science", 21, 'B', false},
+            {"art", 0, 'D', false},      {"music", 0, 'B', false},     {"sport", 0, 'A', false},
             {"life", 0, 'D', false},     {"myth", 0, 'C', true}};
 }
 
 struct LevelCase {
     const char* name;
-    std::vector<Spec> specs;
+    std::vector<Entry> entries;
     const char* words;
 };
 
@@ -293,16 +293,16 @@ TEST(QuestionChecker, ReportsTheMixOfALevel) {
                            sourceFolder(sound, levelLines(soundLevel()))));
 
     std::vector<LevelCase> cases;
-    auto change = [](std::vector<Spec> specs, const std::vector<std::pair<int, Spec>>& edits) {
-        for (const auto& [i, spec] : edits) {
-            specs[i] = spec;
+    auto change = [](std::vector<Entry> entries, const std::vector<std::pair<int, Entry>>& edits) {
+        for (const auto& [i, entry] : edits) {
+            entries[i] = entry;
         }
-        return specs;
+        return entries;
     };
-    cases.push_back({"a topic above a quarter",
-                     change(soundLevel(), {{1, {"science", 0, 'C', false}},
-                                           {3, {"science", 0, 'D', false}}}),
-                     "3 of 8 questions are on science"});
+    cases.push_back(
+        {"a topic above a quarter",
+         change(soundLevel(), {{1, {"science", 0, 'C', false}}, {3, {"science", 0, 'D', false}}}),
+         "3 of 8 questions are on science"});
     cases.push_back({"five topics",
                      change(soundLevel(), {{5, {"history", 0, 'A', false}},
                                            {6, {"geography", 0, 'D', false}},
@@ -311,8 +311,7 @@ TEST(QuestionChecker, ReportsTheMixOfALevel) {
     cases.push_back({"who wrote above a fifth",
                      change(soundLevel(), {{1, {"geography", 0, 'C', true}}}),
                      "2 of 8 questions ask who wrote"});
-    cases.push_back({"a century missing",
-                     change(soundLevel(), {{2, {"science", 0, 'B', false}}}),
+    cases.push_back({"a century missing", change(soundLevel(), {{2, {"science", 0, 'B', false}}}),
                      "no question of these centuries: 21"});
     cases.push_back({"cycling letters",
                      change(soundLevel(), {{0, {"history", 20, 'A', false}},
@@ -337,7 +336,7 @@ TEST(QuestionChecker, ReportsTheMixOfALevel) {
     for (const LevelCase& c : cases) {
         TempFolder folder;
         const CheckerRun run = runChecker("--levels 1 --centuries 20:21 --source " +
-                                          sourceFolder(folder, levelLines(c.specs)));
+                                          sourceFolder(folder, levelLines(c.entries)));
         EXPECT_TRUE(hasReport(run.output, "level01.txt:1:", c.words))
             << c.name << ": expected " << c.words << "\n"
             << run.output;
@@ -419,8 +418,7 @@ TEST(QuestionTools, MergeAppendsNewQuestionsOnceAndSpreadsTheLetters) {
     EXPECT_NE(first.output.find("1 new question(s) appended"), std::string::npos) << first.output;
     const CheckerRun second = runTool("merge_new_questions.py", args);
     EXPECT_EQ(second.exitCode, 0) << second.output;
-    EXPECT_NE(second.output.find("0 new question(s) appended, 1 already there"),
-              std::string::npos)
+    EXPECT_NE(second.output.find("0 new question(s) appended, 1 already there"), std::string::npos)
         << second.output;
     EXPECT_NE(second.output.find("right letters already spread"), std::string::npos)
         << second.output;

@@ -1,4 +1,5 @@
 #include "framework/graphics/opaque_op.h"
+
 #include "framework/graphics/keyed_rows.h"
 
 #include <cstdint>

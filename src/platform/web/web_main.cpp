@@ -55,8 +55,7 @@ struct Program {
     bool bench = false;
     long long frames = 0;
     double lastTime = -1.0;
-    double debt = 0.0;               // real time not yet run as game time, in ms
-    menus::PlayerTableBytes saved{}; // the settings file as last written
+    double debt = 0.0; // real time not yet run as game time, in ms
 };
 
 Program* program = nullptr;
@@ -66,17 +65,6 @@ void EndGame() {
     if (program->trace != nullptr)
         std::fflush(program->trace);
     web_game_ended();
-}
-
-// The settings file is written as soon as a frame has changed the player
-// table, so that a page closed at any instant loses nothing.
-void SaveSettingsWhenChanged(Program& p) {
-    menus::PlayerTableBytes now{};
-    menus::encodePlayerTable(menus::playerTable(), now);
-    if (now == p.saved)
-        return;
-    p.saved = now; // one attempt per change; a refused write is tried again at pagehide
-    menus::saveSettings();
 }
 
 // Runs the loop up to the next frame, handling the messages queued before it.
@@ -92,7 +80,6 @@ LoopStep RunGameFrame(Program& p) {
             if (p.trace != nullptr)
                 std::fprintf(p.trace, "frame %lld state %d\n", p.frames, state);
             p.backend.FrameRan();
-            SaveSettingsWhenChanged(p);
             return step;
         }
         if (step != LoopStep::Message)
@@ -197,7 +184,6 @@ int main() {
         EndGame();
         return 0;
     }
-    menus::encodePlayerTable(menus::playerTable(), p.saved); // as loaded
     emscripten_request_animation_frame_loop(OnAnimationFrame, nullptr);
     return 0;
 }
