@@ -59,8 +59,9 @@ LETTERS = "ABCD"
 
 class Question:
     def __init__(self, level, text, where, answers, answer_wheres, right, right_where,
-                 topic=None, century=None):
+                 topic=None, century=None, known=None):
         self.level = level
+        self.known = known
         self.topic = topic
         self.century = century
         self.text = text
@@ -201,7 +202,8 @@ def read_sources(folder, expected, faults):
         for q in read_level_file(path, problems):
             right = b"%d" % q.right
             level.questions.append(Question(number, q.text, q.where, q.answers,
-                                            [q.where] * 4, right, q.where, q.topic, q.century))
+                                            [q.where] * 4, right, q.where, q.topic, q.century,
+                                            q.known))
         faults.extend(problems)
     return levels
 
@@ -292,7 +294,8 @@ def rule_question(q):
     right = int(q.right) - 1 if q.right in (b"1", b"2", b"3", b"4") else None
     plain = lambda b: show(b).replace("_", " ")  # noqa: E731
     return question_rules.RuleQuestion(q.where, q.level, plain(q.text),
-                                       [plain(a) for a in q.answers], right, q.topic, q.century)
+                                       [plain(a) for a in q.answers], right, q.topic, q.century,
+                                       q.known)
 
 
 def check_rules(levels, expected, from_sources, centuries, faults):
@@ -306,6 +309,9 @@ def check_rules(levels, expected, from_sources, centuries, faults):
         question_rules.check_variety(
             [(lv.number, lv.where, [rule_question(q) for q in lv.questions]) for lv in asked],
             TOPICS, faults, centuries)
+        question_rules.check_calibration(
+            [(lv.number, lv.where, [rule_question(q) for q in lv.questions]) for lv in asked],
+            faults)
 
 
 def location_key(where):
