@@ -45,7 +45,7 @@ bool QuizGame::OnInit() {
     animCounter = 255;
     messageDialog.dialogResult = DialogOpen;
     quiz::loadQuestionFile();
-    menus::loadSettings(); // sound on, no players, when there is no settings file
+    menus::loadSettings();     // sound on, no players, when there is no settings file
     quiz::loadSeenQuestions(); // after the table: a memory belongs to its slot's player
     openSound();
     platform::ReseedFromClock();

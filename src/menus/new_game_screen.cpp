@@ -57,8 +57,7 @@ void playerButtons(QuizGame& game, Canvas& canvas, int32_t playerColor) {
             // The slot was free; whatever it remembered is not the new player's.
             quiz::forgetPlayerQuestions(table.currentPlayer);
             game.appState = AppState::NewPlayerScreen;
-        }
-        else
+        } else
             openMenuBox(game, PendingAction::None, texts::NoFreeSlot, DialogInfo);
         game.pendingAction = PendingAction::None;
     }

@@ -39,8 +39,8 @@ void remember(SeenLevel& seen, uint64_t hash, const uint64_t* levelHashes, int n
         return;
     if (seen.count >= SeenCapacity) {
         uint64_t* end = seen.hashes + seen.count;
-        uint64_t* stranger = std::find_if(
-            seen.hashes, end, [&](uint64_t h) { return !inLevel(levelHashes, n, h); });
+        uint64_t* stranger =
+            std::find_if(seen.hashes, end, [&](uint64_t h) { return !inLevel(levelHashes, n, h); });
         if (stranger == end)
             stranger = seen.hashes;
         std::copy(stranger + 1, end, stranger);

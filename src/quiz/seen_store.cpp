@@ -14,11 +14,11 @@ namespace {
 
 static_assert(SeenPlayerSlots == menus::PlayerSlots && SeenNameSize == menus::NameSize);
 
-SeenMemory memory;                 // static storage: starts empty, ~576 KB
+SeenMemory memory; // static storage: starts empty, ~576 KB
 // The file's bytes as read or written; a byte past the largest file tells a
 // longer (foreign) one when reading.
 uint8_t fileBytes[SeenFileMaxSize + 1];
-bool changed = false;              // since the memory was last written or tried
+bool changed = false; // since the memory was last written or tried
 
 void takeOwnersFrom(const menus::PlayerTable& table) {
     for (int k = 0; k < SeenPlayerSlots; ++k) {
@@ -54,8 +54,8 @@ void loadSeenQuestions() {
         return;
     const menus::PlayerTable& table = menus::playerTable();
     for (int k = 0; k < SeenPlayerSlots; ++k) {
-        const bool sameName = std::strncmp(memory.players[k].owner, table.players[k].name,
-                                           SeenNameSize) == 0;
+        const bool sameName =
+            std::strncmp(memory.players[k].owner, table.players[k].name, SeenNameSize) == 0;
         if (!sameName || !menus::slotInUse(table, k))
             changed = forgetPlayer(memory, k) || changed;
     }

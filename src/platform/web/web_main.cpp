@@ -164,7 +164,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tessaly_pointer(uint32_t code, int32_t x, i
 extern "C" EMSCRIPTEN_KEEPALIVE void tessaly_page_hidden() {
     if (program != nullptr && program->game)
         menus::saveSettings();
-        quiz::saveSeenQuestions();
+    quiz::saveSeenQuestions();
 }
 
 int main() {
