@@ -78,6 +78,10 @@ struct DrawCase {
     std::vector<int> remembered;
 };
 
+void PrintTo(const DrawCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Draw : public ::testing::TestWithParam<DrawCase> {};
 
 TEST_P(Draw, TakesTheKthUnseenAndStartsAgainWhenALevelIsUsedUp) {
@@ -237,6 +241,10 @@ struct Damage {
     void (*apply)(std::vector<uint8_t>&);
     bool resummed; // the checksum made to match again: the layout itself is at fault
 };
+
+void PrintTo(const Damage& d, std::ostream* os) {
+    *os << d.name;
+}
 
 class DamagedFile : public ::testing::TestWithParam<Damage> {};
 
