@@ -236,6 +236,24 @@ TEST(SeenFile, LayoutAndRoundTrip) {
     EXPECT_EQ(std::memcmp(back.get(), m.get(), sizeof(SeenMemory)), 0);
 }
 
+TEST(SeenFile, ReadsTheDocumentedLayoutWrittenByAnotherProgram) {
+    // The fuzz seed two_players was written by a few lines of Python from the
+    // layout described in seen_file.h, not by this encoder.
+    std::ifstream in(std::string(TESSALY_SOURCE_DIR) +
+                         "/tests/fuzz/corpus/seen_file_fuzz/two_players",
+                     std::ios::binary);
+    const std::vector<uint8_t> file{std::istreambuf_iterator<char>(in),
+                                    std::istreambuf_iterator<char>()};
+    auto m = std::make_unique<SeenMemory>();
+    ASSERT_TRUE(quiz::decodeSeenMemory(file, *m));
+    EXPECT_STREQ(m->players[0].owner, "ANNA");
+    EXPECT_EQ(hashesOf(m->players[0].levels[0]), (std::vector<uint64_t>{1, 2, 3}));
+    EXPECT_EQ(hashesOf(m->players[0].levels[14]), (std::vector<uint64_t>{~uint64_t{0}}));
+    EXPECT_STREQ(m->players[5].owner, "BORIS");
+    EXPECT_EQ(hashesOf(m->players[5].levels[6]), (std::vector<uint64_t>{42}));
+    EXPECT_EQ(encoded(*m), file);
+}
+
 struct Damage {
     const char* name;
     void (*apply)(std::vector<uint8_t>&);
