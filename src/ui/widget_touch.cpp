@@ -74,7 +74,7 @@ enum class KeyPhase : uint8_t { Down, Pressed, Lifted };
 struct KeyPress {
     int32_t code = 0; // device key code, 0 for a free entry
     KeyPhase phase = KeyPhase::Down;
-    bool bound = false; // pressed on `widget`, which alone may take it
+    bool bound = false;   // pressed on `widget`, which alone may take it
     bool touched = false; // taken or kept in this frame
     WidgetId widget;
     Roll seen; // the frame shown when it went down
@@ -91,10 +91,10 @@ constexpr uint32_t DoubleTapMs = 300;
 constexpr int32_t DoubleTapDistance = 16;
 
 struct InputState {
-    Roll drawing;      // the frame being drawn
-    Roll shown;        // the last frame drawn: what the player sees
-    Roll pressSeen;    // the frame the stylus press belongs to
-    Roll liftSeen;     // the frame shown at the last lift
+    Roll drawing;   // the frame being drawn
+    Roll shown;     // the last frame drawn: what the player sees
+    Roll pressSeen; // the frame the stylus press belongs to
+    Roll liftSeen;  // the frame shown at the last lift
     bool lifted = false;
     uint32_t liftTime = 0;
     int32_t liftX = 0;
@@ -146,8 +146,7 @@ Touch touchByKey(QuizGame& game, const WidgetId& id, Shortcut shortcut) {
 
 } // namespace
 
-Touch TouchWidget(QuizGame& game, const WidgetId& id, bool live, bool inHitArea,
-                  Shortcut keys) {
+Touch TouchWidget(QuizGame& game, const WidgetId& id, bool live, bool inHitArea, Shortcut keys) {
     input.drawing.add(id, live);
     if (!live)
         return Touch::None;

@@ -56,8 +56,8 @@ bool QuizGame::textButton(Canvas& canvas, int32_t x, int32_t y, const char* labe
 
 bool QuizGame::lifelineButton(Canvas& canvas, int32_t x, int32_t y, int32_t row, int32_t used,
                               Shortcut keys, bool live) {
-    const Touch touch = TouchWidget(*this, {WidgetKind::Lifeline, x, y, nullptr},
-                                    live && used == 0, PenInsideStrict(x, y, 35, 22), keys);
+    const Touch touch = TouchWidget(*this, {WidgetKind::Lifeline, x, y, nullptr}, live && used == 0,
+                                    PenInsideStrict(x, y, 35, 22), keys);
     int32_t left = LifelineUsedLeft;
     if (used == 0) {
         left = touch == Touch::Pressed ? LifelinePressedLeft : LifelinePlainLeft;
@@ -105,9 +105,9 @@ bool QuizGame::answerButton(Canvas& canvas, int32_t x, int32_t y, const char* te
     if (code >= 1 && code <= 4) {
         return false; // removed by "50 X 50": neither drawn nor live
     }
-    const Touch touch = TouchWidget(*this, {WidgetKind::Answer, x, y, text},
-                                    look == AnswerLook::Plain,
-                                    PenInsideInclusive(x, y, PanelWidth, PanelHeight), keys);
+    const Touch touch =
+        TouchWidget(*this, {WidgetKind::Answer, x, y, text}, look == AnswerLook::Plain,
+                    PenInsideInclusive(x, y, PanelWidth, PanelHeight), keys);
     Rect panel = sheet::PlainPanel;
     if (look == AnswerLook::Right) {
         panel = sheet::GreenPanel;
