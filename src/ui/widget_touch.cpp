@@ -1,6 +1,7 @@
 #include "ui/widget_touch.h"
 
 #include "app/quiz_game.h"
+#include "platform/backend.h"
 #include "platform/clock.h"
 
 // The input rule. The hooks only record input between frames; widgets read
@@ -25,8 +26,8 @@
 //   seen   W appeared after the       W neither pressed nor tapped by it   -
 //          press began (new screen,   (ghost taps: a stylus lifted as the
 //          next question, intro)      next question appears answers nothing)
-//   double down 40-300 ms and <= 16   bound to the frame seen at the lift: -
-//   tap    points from the last lift  a screen the lift opened ignores it
+//   double down <= 300 ms and 16 px   bound to the frame seen at the lift: -
+//   tap    px from the last lift      a screen the lift opened ignores it
 //   reveal take-the-money, lifelines  drawn, dead: a press begun now is    -
 //          while an answer is shown   never theirs, even after the reveal
 //
@@ -83,12 +84,11 @@ struct KeyPress {
 // Several keys, so that keys typed quickly, one still held as the next goes
 // down, are all taken; with all four in flight a further key is lost.
 constexpr int KeysInFlight = 4;
-// A second press 40 to 300 ms after a lift and within 16 points of it is the
-// second tap of a double tap. Sooner is no hand's double tap: the scripted
-// runner's taps 2 or 3 frames (20 to 30 ms) apart are two taps.
-constexpr uint32_t DoubleTapMinMs = 40;
+// A second press within 300 ms of a lift and 16 pixels of the player's
+// screen from it is the second tap of a double tap (the headless runner's
+// points count as the desktop window shows them at its first size, twice).
 constexpr uint32_t DoubleTapMs = 300;
-constexpr int32_t DoubleTapDistance = 16;
+constexpr double DoubleTapPixels = 16.0; // of the player's screen
 
 struct InputState {
     Roll drawing;   // the frame being drawn
@@ -108,11 +108,13 @@ InputState input;
 
 bool nearLastLift(int32_t x, int32_t y) {
     const uint32_t since = platform::TickCount() - input.liftTime;
-    if (!input.lifted || since < DoubleTapMinMs || since > DoubleTapMs)
+    if (!input.lifted || since > DoubleTapMs)
         return false;
-    const int32_t dx = x - input.liftX;
-    const int32_t dy = y - input.liftY;
-    return dx * dx + dy * dy <= DoubleTapDistance * DoubleTapDistance;
+    const platform::Backend* backend = platform::CurrentBackend();
+    const double scale = backend != nullptr ? backend->PixelsPerPoint() : 1.0;
+    const double dx = (x - input.liftX) * scale;
+    const double dy = (y - input.liftY) * scale;
+    return dx * dx + dy * dy <= DoubleTapPixels * DoubleTapPixels;
 }
 
 bool oneActionTaken() {
