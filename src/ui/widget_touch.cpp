@@ -11,25 +11,24 @@
 // and each frame takes one action, the first widget in drawing order that
 // takes a key or the pen.
 //
-//   frame  before it                  widget W (or V) in this frame       after the frame
-//   -----  -------------------------  ----------------------------------  -----------------------
-//   pen    stylus down on W           W Pressed: click (clickArmed 1->0)   -
-//   1..k   (held; moves not recorded)  W Pressed, silent                    -
-//   k+1    stylus up over V           V Tapped: point := (0, 0), action    -
-//   -      up over no widget          none; the point stays pending for    -
-//                                     a widget of the press drawn there
-//   key    key down, W has its code   W Pressed: click, W bound to it      Lifted, clickArmed 1
-//   2      (key Lifted)               W Tapped (W only), action            freed
-//   -      key no widget took         none                                 dropped
-//   one    earlier widget acted       W inert: its key waits, its lift     key kept for the next
-//   action                            over W is spent                      frame; pen point (0, 0)
-//   seen   W appeared after the       W neither pressed nor tapped by it   -
-//          press began (new screen,   (ghost taps: a stylus lifted as the
-//          next question, intro)      next question appears answers nothing)
-//   double down <= 300 ms and 16 px   bound to the frame seen at the lift: -
-//   tap    px from the last lift      a screen the lift opened ignores it
-//   reveal take-the-money, lifelines  drawn, dead: a press begun now is    -
-//          while an answer is shown   never theirs, even after the reveal
+//   row     before the frame           widget W (or V) in the frame         after the frame
+//   ------  -------------------------  -----------------------------------  ----------------------
+//   pen 1   stylus down on W           W Pressed: click (clickArmed 1->0)   -
+//   pen 2.. (held; moves not recorded) W Pressed, silent                    -
+//   pen k   stylus up over V           V Tapped: point := (0, 0); action    -
+//   pending stylus up over no widget   none: the point waits for a widget   -
+//                                      of the press drawn there later
+//   key 1   key down, W holds its code W Pressed: click; the key is W's     Lifted, clickArmed 1
+//   key 2   -                          W Tapped (W only); action            freed
+//   no key  key down, no widget takes  none                                 dropped
+//   one     an earlier widget of the   W inert: its key waits, its lift     the key as it was;
+//   action  frame acted                over it is spent                     pen point (0, 0)
+//   seen    W appeared after the press none (a stylus lifted as the next    -
+//           began (screen, question)   question appears answers nothing)
+//   double  down <= 300 ms and 16 px   bound to the frame seen at the lift: -
+//   tap     from the last lift         a screen that lift opened ignores it
+//   reveal  take-the-money, lifelines  drawn as always, dead: a press       -
+//           while an answer shows      begun now is never theirs
 //
 // "The frame the player saw" is the last frame drawn before the hook ran:
 // a key or a touch made while a frame runs belongs to that frame's screen,
