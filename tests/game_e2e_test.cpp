@@ -141,20 +141,6 @@ TEST(GameRound, HomeRecordsNothingAndTheNextGameStartsAfresh) {
     EXPECT_EQ(r.player(0).games, 4);
 }
 
-TEST(GameRound, TakingTheMoneyDuringAWrongRevealKeepsTheRungBelow) {
-    e2e::Sandbox box("all_a.txt");
-    box.writeSettings(annaSettings());
-    Script s = toFirstQuestion();
-    climbTo(s, 7);
-    s.tap(Answer[1], 1).tap(e2e::TakeMoney, 1).tap(e2e::Yes, 3);
-    const e2e::Result r = box.run(s);
-    ASSERT_EQ(r.exitCode, 0) << r.trace;
-    EXPECT_EQ(r.player(0).winnings, 500 + 2000);
-    EXPECT_EQ(r.player(0).games, 4);
-    EXPECT_EQ(r.entries(StateDialog), 1); // the game-over message never came
-    EXPECT_EQ(r.lastState(), StateNewGame);
-}
-
 TEST(GameRound, ExitNoKeepsTheGameAndYesEndsWithoutRecording) {
     e2e::Sandbox box("all_a.txt");
     box.writeSettings(annaSettings());

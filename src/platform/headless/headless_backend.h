@@ -35,6 +35,8 @@ class HeadlessBackend final : public Backend {
     void ShowMessageBox(const char16_t* text, const char16_t* caption) override;
     void MinimiseWindow(Window& target) override;
     AudioDevice& Audio() override { return audio; }
+    // The runner's points as the desktop window's first size shows them.
+    [[nodiscard]] double PixelsPerPoint() const override { return pixelsPerPoint; }
 
     // The last frame shown: top-down rows of RGB565, frameWidth pixels each.
     [[nodiscard]] const std::vector<uint16_t>& Frame() const { return frame; }
@@ -43,8 +45,9 @@ class HeadlessBackend final : public Backend {
     [[nodiscard]] int32_t PresentCount() const { return presents; }
 
     RecordingAudio audio;
-    bool failWindow = false;  // makes window creation fail
-    bool failDisplay = false; // makes the display fail to come up
+    bool failWindow = false;     // makes window creation fail
+    bool failDisplay = false;    // makes the display fail to come up
+    double pixelsPerPoint = 2.0; // the desktop's --scale default
 
   protected:
     bool OnCreateWindow(const WindowParams& params) override;
