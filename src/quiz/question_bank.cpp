@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/random.h"
+#include "quiz/seen_store.h"
 #include "quiz/text_encoding.h"
 
 #include <algorithm>
@@ -141,7 +142,7 @@ void loadQuestionFile() {
 }
 
 int pickQuestion(int level) {
-    return bank.pickQuestion(level);
+    return pickUnseenQuestion(bank, level);
 }
 
 int levelTotal(int first, int last) {

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/web/web_backend.h"
 #include "platform/web/web_keys.h"
+#include "quiz/seen_store.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -142,6 +143,7 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
     if (event->hidden) {
         // The page may never come back: the settings file is written now.
         menus::saveSettings();
+        quiz::saveSeenQuestions();
         program->backend.PostActivate(false);
     } else {
         program->backend.PostActivate(true);
@@ -162,6 +164,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tessaly_pointer(uint32_t code, int32_t x, i
 extern "C" EMSCRIPTEN_KEEPALIVE void tessaly_page_hidden() {
     if (program != nullptr && program->game)
         menus::saveSettings();
+    quiz::saveSeenQuestions();
 }
 
 int main() {
