@@ -50,10 +50,13 @@ void playerButtons(QuizGame& game, Canvas& canvas, int32_t playerColor) {
         openMenuBox(game, PendingAction::PendingDeletePlayer, texts::DeleteQuestion, DialogYesNo);
     if (game.textButton(canvas, 180, 181, texts::NewPlayerButton, LabelColor, PressedColor,
                         {keys::Letter('N')})) {
-        if (createPlayer(table))
+        const uint8_t chosen = table.currentPlayer;
+        if (createPlayer(table)) {
+            beginNameEntry(chosen); // the player counts from "Ок"
             game.appState = AppState::NewPlayerScreen;
-        else
+        } else {
             openMenuBox(game, PendingAction::None, texts::NoFreeSlot, DialogInfo);
+        }
         game.pendingAction = PendingAction::None;
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/backend.h"
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -35,6 +36,9 @@ class HeadlessBackend final : public Backend {
     void ShowMessageBox(const char16_t* text, const char16_t* caption) override;
     void MinimiseWindow(Window& target) override;
     AudioDevice& Audio() override { return audio; }
+    // Kept for tests, and traced as "save problem LINE" / "save problem none".
+    void ShowSaveProblem(const char* line) override;
+    [[nodiscard]] const std::string& SaveProblem() const { return saveProblem; }
 
     // The last frame shown: top-down rows of RGB565, frameWidth pixels each.
     [[nodiscard]] const std::vector<uint16_t>& Frame() const { return frame; }
@@ -55,6 +59,7 @@ class HeadlessBackend final : public Backend {
     int32_t frameWidth = 0;
     int32_t frameHeight = 0;
     int32_t presents = 0;
+    std::string saveProblem;
 };
 
 } // namespace platform

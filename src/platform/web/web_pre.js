@@ -27,7 +27,7 @@
                 const text = window.localStorage.getItem(storagePrefix + name);
                 return text === null ? null : fromBase64(text);
             } catch (e) {
-                return null; // storage refused (a private window, a policy): no file
+                return false; // storage refused (a private window, a policy): unreadable
             }
         },
         write: function (name, bytes) {
