@@ -296,6 +296,8 @@ test('a fatal error shows in the page', async (browser, server) => {
     return game.problems.filter((p) => !p.startsWith('console error') && !p.startsWith('uncaught: Aborted('));
 });
 
+require('./records_test')(test, { native, runNative, Spot, State, letterKey, testQuestions });
+
 (async () => {
     const server = await startServer(site, { '/question.txt': testQuestions });
     const browser = await launchBrowser();

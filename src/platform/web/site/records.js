@@ -143,9 +143,11 @@
     const style = document.createElement('style');
     style.textContent = `
       #records-line { position: fixed; left: 6px; bottom: 6px; max-width: calc(100vw - 12px); margin: 0;
-        padding: 2px 8px; border-radius: 4px; background: rgba(90, 0, 0, 0.85); color: #fdd; font-size: 14px; }
-      #records-button { position: fixed; right: 48px; top: 6px; height: 36px; padding: 0 10px; border: 1px solid #444;
-        border-radius: 6px; background: rgba(0, 0, 0, 0.6); color: #aaa; font: inherit; font-size: 14px; cursor: pointer; opacity: 0.6; }
+        padding: 2px 8px; border-radius: 4px; background: rgba(90, 0, 0, 0.85); color: #fdd; font-size: 14px;
+        pointer-events: none; }
+      #records-button { position: fixed; right: 6px; top: 48px; width: 36px; height: 36px; padding: 0;
+        border: 1px solid #444; border-radius: 6px; background: rgba(0, 0, 0, 0.6); color: #aaa; cursor: pointer;
+        opacity: 0.6; display: flex; align-items: center; justify-content: center; }
       #records-button:hover { opacity: 1; }
       #records-panel, #records-elsewhere { position: fixed; inset: 0; display: flex; align-items: center;
         justify-content: center; background: rgba(0, 0, 0, 0.85); }
@@ -158,7 +160,9 @@
     document.head.appendChild(style);
     const html = (text) => { const t = document.createElement('template'); t.innerHTML = text.trim(); return t.content.firstChild; };
     const line = html('<p id="records-line" role="status" hidden></p>');
-    const button = html('<button id="records-button" type="button" title="Рекорды: в файл и из файла">Рекорды</button>');
+    const button = html('<button id="records-button" type="button" title="Рекорды: в файл и из файла" ' +
+        'aria-label="Рекорды: в файл и из файла"><svg viewBox="0 0 24 24" width="22" height="22" fill="none" ' +
+        'stroke="currentColor" stroke-width="2.5"><path d="M12 3v12M7 10l5 5 5-5M4 17v4h16v-4"/></svg></button>');
     const panel = html(`<div id="records-panel" role="dialog" aria-label="Рекорды" hidden><div>
       <h1 style="margin:0 0 0.5em;font-size:1.2em">Рекорды</h1>
       <p>Игроки и их рекорды — файл Tessaly_def.ini (и Tessaly_seen.dat рядом с ним), как у программы на компьютере.</p>
