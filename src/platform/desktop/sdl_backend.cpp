@@ -4,8 +4,10 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <langinfo.h>
 
 namespace platform {
 namespace {
@@ -82,6 +84,13 @@ bool HasDisplay() {
 
 SdlBackend::SdlBackend(const DesktopOptions& desktopOptions) : options(desktopOptions) {
     options.scale = std::max(1, options.scale);
+    // X11 takes a window title that is not ASCII (the line that says the
+    // records are not being saved) only in a UTF-8 character locale: the
+    // user's own when it is one, else C.UTF-8. Only the character type
+    // changes; messages, numbers and the game's own text are untouched.
+    const char* ctype = std::setlocale(LC_CTYPE, "");
+    if (ctype == nullptr || std::strstr(nl_langinfo(CODESET), "UTF-8") == nullptr)
+        std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
 SdlBackend::~SdlBackend() {

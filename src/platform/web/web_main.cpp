@@ -55,7 +55,7 @@ struct Program {
     bool bench = false;
     long long frames = 0;
     double lastTime = -1.0;
-    double debt = 0.0; // real time not yet run as game time, in ms
+    double debt = 0.0;    // real time not yet run as game time, in ms
     bool stopped = false; // taken over by another tab: saved, and nothing more runs
 };
 

@@ -253,7 +253,8 @@
     function taken() {
         stopGame();
         if (channel) channel.postMessage('released');
-        showElsewhere('Игра открыта в другой вкладке', 'Здесь игра остановлена, рекорды сохранены.');
+        showElsewhere('Игра открыта в другой вкладке', line.hidden
+            ? 'Здесь игра остановлена, рекорды сохранены.' : 'Здесь игра остановлена.');
     }
     if (channel) channel.onmessage = (event) => { if (event.data === 'taken' && !stopped && holding) taken(); };
     let holding = false;
