@@ -194,6 +194,28 @@ TEST(RecordsFaults, TwoCopiesAtOnceHaveOneWriter) {
     EXPECT_EQ(entries, 2);
 }
 
+// A killed writer's temporary files go when the next one takes the folder;
+// nothing else does, and no link is followed.
+TEST(RecordsFaults, WhatAKilledWriterLeftHalfWayGoes) {
+    e2e::Sandbox box("all_a.txt");
+    const fs::path home = box.settingsPath().parent_path();
+    const fs::path victim = home.parent_path() / "victim";
+    e2e::writeFile(victim, "mine");
+    e2e::writeFile(home / "Tessaly_def.ini.tmp-4242-0", "half");
+    e2e::writeFile(home / "Tessaly_seen.dat.tmp-7-3", "half");
+    fs::create_symlink(victim, home / "Tessaly_def.ini.tmp-4242-1");
+    e2e::writeFile(home / "Tessaly_def.ini.tmp-notes", "kept");
+    fs::create_directories(home / "Tessaly_def.ini.tmp-1-1");
+    const e2e::Result r = box.run(Script().toMainMenu());
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_FALSE(fs::exists(home / "Tessaly_def.ini.tmp-4242-0"));
+    EXPECT_FALSE(fs::exists(home / "Tessaly_seen.dat.tmp-7-3"));
+    EXPECT_FALSE(fs::is_symlink(home / "Tessaly_def.ini.tmp-4242-1"));
+    EXPECT_EQ(text(e2e::readFile(victim)), "mine");
+    EXPECT_TRUE(fs::exists(home / "Tessaly_def.ini.tmp-notes"));
+    EXPECT_TRUE(fs::is_directory(home / "Tessaly_def.ini.tmp-1-1"));
+}
+
 // F8: a question file of 200 MB (sparse) is refused unread, with its reason.
 TEST(RecordsFaults, AHugeQuestionFileIsRefusedUnread) {
     e2e::Sandbox box("all_a.txt");

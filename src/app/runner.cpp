@@ -1,6 +1,7 @@
 #include "app/runner.h"
 
 #include "app/monkey.h"
+#include "menus/player_table.h"
 #include "menus/records_file.h"
 #include "platform/clock.h"
 #include "platform/desktop/sdl_backend.h"
@@ -25,6 +26,14 @@ constexpr const char16_t* AlreadyRunningText =
 // can reach it anyway.
 bool HoldDataFolder() {
     const platform::FolderLock lock = platform::LockDataFolder(platform::HomeDir());
+    if (lock == platform::FolderLock::Held) {
+        // The one writer now: what a killed writer left half way goes.
+        std::filesystem::path settings;
+        if (platform::ResolveDevicePath(menus::settingsPath, settings)) {
+            platform::RemoveStaleTemporaries(settings);
+            platform::RemoveStaleTemporaries(settings.parent_path() / menus::memoryFileName);
+        }
+    }
     if (lock != platform::FolderLock::Busy)
         return true;
     std::fprintf(stderr,

@@ -224,6 +224,32 @@ bool WriteFileReplacing(const fs::path& path, const void* data, size_t size, int
     return true;
 }
 
+void RemoveStaleTemporaries(const fs::path& path) {
+    const fs::path target = FollowLinks(path);
+    const std::string prefix = target.filename().string() + ".tmp-";
+    std::error_code error;
+    for (fs::directory_iterator
+             it(target.parent_path().empty() ? "." : target.parent_path(), error),
+         end;
+         !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        // PID-N, as CreateTemporary names them.
+        const std::string rest = name.substr(prefix.size());
+        const size_t dash = rest.find('-');
+        const auto digits = [](const std::string& t) {
+            return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+        };
+        if (dash == std::string::npos || !digits(rest.substr(0, dash)) ||
+            !digits(rest.substr(dash + 1)))
+            continue;
+        struct stat info {};
+        if (::lstat(it->path().c_str(), &info) == 0 && !S_ISDIR(info.st_mode))
+            ::unlink(it->path().c_str());
+    }
+}
+
 FolderLock LockDataFolder(const fs::path& folder) {
     // Opened once for the whole run and never closed: the lock lives as long
     // as the process. An flock is the kernel's: a killed program leaves none.

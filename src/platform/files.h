@@ -64,6 +64,11 @@ enum class FolderLock {
 };
 [[nodiscard]] FolderLock LockDataFolder(const std::filesystem::path& folder);
 
+// Removes what writers of `path` killed half way left behind: the
+// temporary names of WriteFileReplacing beside the file its links name
+// (never a folder, never through a link). Only for the folder's one writer.
+void RemoveStaleTemporaries(const std::filesystem::path& path);
+
 // A few words for the player on why a file failed (UTF-8 Russian).
 [[nodiscard]] const char* FileErrorWords(int error);
 

@@ -139,4 +139,7 @@ FolderLock LockDataFolder(const fs::path&) {
     return FolderLock::Held;
 }
 
+// The browser's storage is written whole by one call: nothing is left half way.
+void RemoveStaleTemporaries(const fs::path&) {}
+
 } // namespace platform
