@@ -9,6 +9,7 @@
 #include "menus/records_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -232,6 +233,10 @@ TEST(RecordsFaults, AHugeQuestionFileIsRefusedUnread) {
     EXPECT_NE(run.errorText().find("200 MB is more than the 16 MB a question file may hold"),
               std::string::npos)
         << run.errorText();
+    // Memory stays that of a game without questions, far below the file's size.
+    struct rusage usage {};
+    ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &usage), 0);
+    EXPECT_LT(usage.ru_maxrss, 150L * 1024) << "kB at most";
 }
 
 // Records that travel: a valid table (with the memory beside it) becomes the
