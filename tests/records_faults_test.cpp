@@ -8,7 +8,9 @@
 #include "fault_injection.h"
 #include "menus/records_file.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -215,6 +217,37 @@ TEST(RecordsFaults, WhatAKilledWriterLeftHalfWayGoes) {
     EXPECT_EQ(text(e2e::readFile(victim)), "mine");
     EXPECT_TRUE(fs::exists(home / "Tessaly_def.ini.tmp-notes"));
     EXPECT_TRUE(fs::is_directory(home / "Tessaly_def.ini.tmp-1-1"));
+}
+
+// make soak: two copies started together on one folder and killed together
+// at random moments, again and again. The file is never torn: missing (never
+// written) or 228 bytes of a table the game could have written.
+TEST(RecordsSoak, TwoCopiesKilledTogetherNeverTearTheFile) {
+    const char* rounds = std::getenv("TESSALY_SOAK");
+    if (rounds == nullptr)
+        GTEST_SKIP() << "make soak runs it (TESSALY_SOAK=ROUNDS)";
+    e2e::Sandbox box("all_a.txt");
+    std::mt19937 random(7);
+    Script s;
+    s.toMainMenu();
+    for (int i = 0; i < 40; ++i)
+        s.tap(e2e::MenuSpeaker);
+    s.frames(10000000);
+    const int total = std::max(1, std::atoi(rounds));
+    for (int round = 0; round < total; ++round) {
+        e2e::BackgroundRun first(box, s, "first"), second(box, s, "second");
+        std::this_thread::sleep_for(std::chrono::milliseconds(random() % 400));
+        first.signal(SIGKILL);
+        second.signal(SIGKILL);
+        ASSERT_NE(first.waitFor(10), -1);
+        ASSERT_NE(second.waitFor(10), -1);
+        if (!fs::exists(box.settingsPath()))
+            continue;
+        const std::vector<uint8_t> file = e2e::readFile(box.settingsPath());
+        ASSERT_EQ(file.size(), e2e::SettingsSize) << "round " << round;
+        std::string reason;
+        ASSERT_TRUE(menus::isValidPlayerTableFile(file, reason)) << reason << ", round " << round;
+    }
 }
 
 // F8: a question file of 200 MB (sparse) is refused unread, with its reason.
