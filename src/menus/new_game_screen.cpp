@@ -53,12 +53,15 @@ void playerButtons(QuizGame& game, Canvas& canvas, int32_t playerColor) {
         openMenuBox(game, PendingAction::PendingDeletePlayer, texts::DeleteQuestion, DialogYesNo);
     if (game.textButton(canvas, 180, 181, texts::NewPlayerButton, LabelColor, PressedColor,
                         {keys::Letter('N')})) {
+        const uint8_t chosen = table.currentPlayer;
         if (createPlayer(table)) {
             // The slot was free; whatever it remembered is not the new player's.
             quiz::forgetPlayerQuestions(table.currentPlayer);
+            beginNameEntry(chosen); // the player counts from "Ок"
             game.appState = AppState::NewPlayerScreen;
-        } else
+        } else {
             openMenuBox(game, PendingAction::None, texts::NoFreeSlot, DialogInfo);
+        }
         game.pendingAction = PendingAction::None;
     }
 }
