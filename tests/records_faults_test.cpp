@@ -60,6 +60,9 @@ TEST(RecordsFaults, SomethingNotAFileAtTheNameIsLeftAloneAndNeverWaitedOn) {
             ASSERT_EQ(::mkfifo(box.settingsPath().c_str(), 0666), 0);
         else
             fs::create_directories(box.settingsPath() / "inside");
+        // The memory of the questions shown belongs to the players of that table: it stays too.
+        const std::vector<uint8_t> memory = {'n', 'o', 't', ' ', 'o', 'u', 'r', 's'};
+        e2e::writeFile(box.seenPath(), std::string(memory.begin(), memory.end()));
         Script s = changes();
         s.frames(10000000);
         e2e::BackgroundRun run(box, s);
@@ -74,6 +77,7 @@ TEST(RecordsFaults, SomethingNotAFileAtTheNameIsLeftAloneAndNeverWaitedOn) {
         EXPECT_EQ(fifo ? S_ISFIFO(info.st_mode) : S_ISDIR(info.st_mode), true);
         EXPECT_EQ(run.traceText().find("save begin"), std::string::npos);
         EXPECT_NE(run.traceText().find("(это не обычный файл)"), std::string::npos);
+        EXPECT_EQ(e2e::readFile(box.seenPath()), memory);
     }
 }
 
