@@ -5,6 +5,9 @@
 
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM files sw.js)
+# What only an installation asks for (the maskable icon, the screenshots of
+# the install dialog) is fetched by the browser then, not by every player.
+list(FILTER files EXCLUDE REGEX "^(screenshots/|icons/icon-maskable)")
 list(SORT files)
 set(hashes "")
 set(list "'./'")

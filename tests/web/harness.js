@@ -16,13 +16,17 @@ const types = {
 };
 
 // Serves `root`; `overrides` maps a path ("/question.txt") to the bytes served
-// instead. isolated: the headers that make the page cross-origin isolated,
+// instead, or to a function (request, response) that answers it itself. isolated: the headers that make the page cross-origin isolated,
 // which gives it a finer performance.now() (the benchmark's).
 function startServer(root, overrides = {}, isolated = false) {
     const server = http.createServer((request, response) => {
         const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
         const file = name === '/' ? '/index.html' : name;
         let body = overrides[file];
+        if (typeof body === 'function') { // the test answers (or does not) itself
+            body(request, response);
+            return;
+        }
         if (body === undefined) {
             const full = path.join(root, path.normalize(file));
             if (!full.startsWith(path.resolve(root)) || !fs.existsSync(full) || fs.statSync(full).isDirectory()) {

@@ -36,6 +36,11 @@ EM_JS(void, web_bench_put, (double ms), {
 });
 EM_JS(void, web_toggle_fullscreen, (), { if (window.tessalyPage) window.tessalyPage.toggleFullscreen(); });
 EM_JS(void, web_game_ended, (), { if (window.tessalyPage) window.tessalyPage.ended(); });
+// The screen state of each frame that starts a new one, for the page (the
+// screen kept on in a round, updates offered outside it).
+EM_JS(void, web_state_changed, (int state), {
+    window.dispatchEvent(new CustomEvent('tessaly-state', { detail: state }));
+});
 // clang-format on
 
 namespace {
@@ -56,8 +61,9 @@ struct Program {
     bool bench = false;
     long long frames = 0;
     double lastTime = -1.0;
-    double debt = 0.0;    // real time not yet run as game time, in ms
-    bool stopped = false; // taken over by another tab: saved, and nothing more runs
+    double debt = 0.0;       // real time not yet run as game time, in ms
+    int32_t shownState = -1; // the state last reported to the page
+    bool stopped = false;    // taken over by another tab: saved, and nothing more runs
 };
 
 Program* program = nullptr;
@@ -76,6 +82,10 @@ LoopStep RunGameFrame(Program& p) {
         const int32_t state = p.game->TraceState();
         const LoopStep step = p.game->Step();
         if (step == LoopStep::Frame) {
+            if (state != p.shownState) {
+                p.shownState = state;
+                web_state_changed(state);
+            }
             if (p.bench)
                 web_bench_frame(emscripten_get_now() - start, state);
             ++p.frames;
