@@ -16,6 +16,9 @@ endif()
 file(GLOB TESSALY_WEB_SOURCES CONFIGURE_DEPENDS ${TESSALY_WEB_DIR}/*.cpp)
 add_executable(tessaly ${TESSALY_WEB_SOURCES})
 target_link_libraries(tessaly PRIVATE tessaly_game)
+if(TESSALY_WEB_SIMD) # the canvas put's lanes
+    target_compile_options(tessaly PRIVATE -msimd128 -msse2)
+endif()
 target_compile_options(tessaly PRIVATE ${TESSALY_WARNINGS})
 set_target_properties(tessaly PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${TESSALY_SITE_DIR})
 target_link_options(tessaly PRIVATE

@@ -11,7 +11,7 @@ const path = require('path');
 const { chromium } = require('playwright-core');
 
 const types = {
-    '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+    '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
     '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.txt': 'text/plain',
 };
 
@@ -76,6 +76,7 @@ class GamePage {
     async open(query = '?trace') {
         this.page = await this.context.newPage();
         this.page.on('console', (message) => this.onConsole(message));
+        if (process.env.TESSALY_WEB_DEBUG) this.page.on('console', (m) => { if (!/^frame/.test(m.text())) console.log('  page:', m.text()); });
         this.page.on('pageerror', (error) => this.problems.push('uncaught: ' + error.message));
         await this.goto(query);
         return this;

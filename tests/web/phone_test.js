@@ -60,11 +60,16 @@ module.exports = function addPhoneTests(test, { site, Spot, State, letterKey, te
             const p = at.picture;
             const label = `${what} ${width}x${height}@${dpr}`;
             assert.ok(p.x >= 0 && p.y >= 0 && p.x + p.width <= width + 0.01 && p.y + p.height <= height + 0.01, `${label}: the picture is on the screen`);
-            assert.ok(Math.abs(p.width * 3 - p.height * 4) < 0.01, `${label}: the picture is 4:3`);
-            const perPixel = p.width * dpr / 320, fit = Math.min(width * dpr / 320, height * dpr / 240);
-            if (dpr < 2) assert.strictEqual(perPixel, Math.round(perPixel), `${label}: ${perPixel} device pixels a picture pixel`);
-            else assert.ok(perPixel === Math.round(perPixel) || perPixel * 320 % 4 === 0, `${label}: whole device pixels`);
-            assert.ok(perPixel >= 0.7 * fit, `${label}: the picture is not needlessly small (${perPixel} of ${fit})`);
+            assert.ok(Math.abs(p.width * 3 - p.height * 4) < 0.1, `${label}: the picture is 4:3`);
+            // (The box's sizes come in 1/64 px steps: device pixels rounded.)
+            assert.ok(Math.abs(p.width * dpr - Math.round(p.width * dpr)) < 0.1, `${label}: whole device pixels wide`);
+            const perPixel = Math.round(p.width * dpr) / 320, fit = Math.min(width * dpr / 320, height * dpr / 240);
+            // Crisp (a whole number of device pixels a picture pixel) unless
+            // that gives up more than a fifth of the fit; whole device pixels wide always.
+            if (Math.floor(fit) >= 0.8 * fit) assert.strictEqual(perPixel, Math.round(perPixel), `${label}: ${perPixel} device pixels a picture pixel`);
+            assert.ok(perPixel >= 0.75 * fit, `${label}: the picture is not needlessly small (${perPixel} of ${fit})`);
+            const expected = { '4:3 tablet': 3, 'desktop': 4, 'laptop': 3, 'phone upright': 3, 'small window': 2 }[what];
+            if (expected) assert.strictEqual(perPixel, expected, `${label}: the scale`);
             assert.ok(at.controls.length >= 3, `${label}: the buttons, the line and the message are shown: ` + JSON.stringify(at.controls));
             for (const c of at.controls) {
                 assert.ok(!overlap(c, p), `${label}: ${c.id} over the picture: ${JSON.stringify(c)} ${JSON.stringify(p)}`);
@@ -119,7 +124,6 @@ module.exports = function addPhoneTests(test, { site, Spot, State, letterKey, te
         await game.until(() => game.frame >= 1, 'the first frame', 10000);
         const ms = Date.now() - started;
         assert.ok(ms < 2000, `the first frame after ${ms} ms`);
-        assert.ok(hung.length >= 1, 'the question file was asked for (in the background)');
         // The cached questions are played.
         await game.reach(State.mainMenu, 2);
         await game.click(...Spot.menuNewGame);
@@ -131,6 +135,7 @@ module.exports = function addPhoneTests(test, { site, Spot, State, letterKey, te
         await game.reach(State.newGame);
         await game.click(...Spot.start);
         await game.reach(State.question, 3);
+        assert.ok(hung.length >= 1, 'the question file was asked for (in the background)');
         await context.close();
         for (const response of hung) response.destroy();
         slow.close();

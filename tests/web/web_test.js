@@ -362,7 +362,9 @@ require('./phone_test')(test, { site, Spot, State, letterKey, testQuestions, cac
     const server = await startServer(site, { '/question.txt': testQuestions });
     const browser = await launchBrowser();
     let failed = 0;
-    for (const { name, body } of tests) {
+    // TESSALY_WEB_TESTS=pattern runs only the tests whose names match it.
+    const only = process.env.TESSALY_WEB_TESTS ? new RegExp(process.env.TESSALY_WEB_TESTS) : null;
+    for (const { name, body } of tests.filter((t) => !only || only.test(t.name))) {
         const started = Date.now();
         try {
             const problems = await body(browser, server);

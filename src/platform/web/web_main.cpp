@@ -24,10 +24,14 @@ EM_JS(int, web_trace_wanted, (), { return Module.tessalyTrace ? 1 : 0; });
 EM_JS(int, web_bench_wanted, (), { return Module.tessalyBench ? 1 : 0; });
 EM_JS(uint32_t, web_start_tick, (), { return Date.now() >>> 0; });
 // The benchmark's figures (?bench): each game frame's time and state, each
-// canvas put's time, and when the first frame was on the canvas.
-EM_JS(void, web_bench_frame, (double ms, int state), {
-    Module.tessalyBench.frame.push(ms);
-    Module.tessalyBench.state.push(state);
+// canvas put's time, and when the first frame was on the canvas. burst: the
+// frame's place in its animation frame (0 the first, after the browser's
+// idle time; from 1 on it follows another game frame at once: a hot frame).
+EM_JS(void, web_bench_frame, (double ms, int state, int burst), {
+    const bench = Module.tessalyBench;
+    bench.frame.push(ms);
+    bench.state.push(state);
+    (bench.burst || (bench.burst = [])).push(burst);
 });
 EM_JS(void, web_bench_put, (double ms), {
     const bench = Module.tessalyBench;
@@ -76,7 +80,7 @@ void EndGame() {
 }
 
 // Runs the loop up to the next frame, handling the messages queued before it.
-LoopStep RunGameFrame(Program& p) {
+LoopStep RunGameFrame(Program& p, int burst) {
     const double start = p.bench ? emscripten_get_now() : 0.0;
     for (;;) {
         const int32_t state = p.game->TraceState();
@@ -87,7 +91,7 @@ LoopStep RunGameFrame(Program& p) {
                 web_state_changed(state);
             }
             if (p.bench)
-                web_bench_frame(emscripten_get_now() - start, state);
+                web_bench_frame(emscripten_get_now() - start, state, burst);
             ++p.frames;
             if (p.trace != nullptr)
                 std::fprintf(p.trace, "frame %lld state %d\n", p.frames, state);
@@ -110,7 +114,7 @@ EM_BOOL OnAnimationFrame(double now, void*) {
         p.debt = std::max(p.debt, 1.0); // the first frame at once
     for (int n = 0; p.debt > 0 && n < MaxFramesPerAnimationFrame; ++n) {
         const uint32_t before = p.clock.TickCount();
-        const LoopStep step = RunGameFrame(p);
+        const LoopStep step = RunGameFrame(p, n);
         if (step == LoopStep::Quit) {
             p.backend.PutFrame();
             EndGame();

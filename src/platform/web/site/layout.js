@@ -1,9 +1,9 @@
 // Where the picture and the page's own controls go, on every screen shape.
 // The picture: the largest whole number of device pixels per picture pixel
 // that fits the safe area (crisp at any device pixel ratio, the rest a black
-// border); on a dense screen (2 device pixels a CSS pixel and more), where an
-// uneven pixel cannot be seen, the whole fit when the whole number would
-// give up more than 15 % of it. The controls area (#controls: the page's
+// border), unless that gives up more than a fifth of the fit (a 1.6 fit on a
+// small window): then the whole fit, still a whole number of device pixels
+// wide. The controls area (#controls: the page's
 // buttons and short messages; other parts of the page add theirs through
 // tessalyControls) goes beside the picture or below it, whichever leaves the
 // picture larger, and never over it. An upright phone gets the hint to turn.
@@ -35,7 +35,7 @@
         const fit = Math.min(w * dpr / W, h * dpr / H); // device px per picture px
         const whole = Math.floor(fit);
         let deviceWidth;
-        if (whole >= 1 && (dpr < 2 || whole >= 0.85 * fit)) deviceWidth = whole * W;
+        if (whole >= 1 && whole >= 0.8 * fit) deviceWidth = whole * W;
         else deviceWidth = Math.max(4, Math.floor(fit * W / 4) * 4); // whole device px, still 4:3
         return { width: deviceWidth / dpr, height: deviceWidth * 3 / 4 / dpr, perPixel: deviceWidth / W };
     }

@@ -8,11 +8,17 @@
     const sw = 'serviceWorker' in navigator && window.isSecureContext ? navigator.serviceWorker : null;
     let inRound = false, waiting = null, reloading = false;
 
+    // The page starts again on the new build once that is active (it may
+    // already be, if the browser activated it on its own meanwhile).
     function take(worker) {
         if (reloading) return;
         reloading = true;
-        sw.addEventListener('controllerchange', () => window.location.reload());
-        worker.postMessage({ type: 'skip-waiting' });
+        let gone = false;
+        const reload = () => { if (!gone) { gone = true; window.location.reload(); } };
+        sw.addEventListener('controllerchange', reload);
+        worker.addEventListener('statechange', () => { if (worker.state === 'activated') reload(); });
+        if (worker.state === 'activated' || worker.state === 'redundant') reload();
+        else worker.postMessage({ type: 'skip-waiting' });
     }
 
     function offer() {
