@@ -43,3 +43,4 @@ add_custom_target(tessaly_site ALL
     COMMENT "Writing the site"
     VERBATIM)
 add_dependencies(tessaly_site tessaly)
+include(${CMAKE_SOURCE_DIR}/cmake/web_tests.cmake)
