@@ -9,6 +9,7 @@ if(EXISTS ${TESSALY_GTEST_DIR}/src/gtest-all.cc)
     target_include_directories(tessaly_web_gtest SYSTEM PUBLIC ${TESSALY_GTEST_DIR}/include
         PRIVATE ${TESSALY_GTEST_DIR})
     target_compile_definitions(tessaly_web_gtest PUBLIC GTEST_HAS_PTHREAD=0)
+    target_compile_options(tessaly_web_gtest PUBLIC ${TESSALY_WEB_MEMORY_FLAGS})
 
     file(GLOB TESSALY_WEB_GRAPHICS_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/graphics_*_test.cpp)
     set(TESSALY_WEB_TEST_BACKEND ${TESSALY_WEB_SOURCES})
@@ -20,6 +21,7 @@ if(EXISTS ${TESSALY_GTEST_DIR}/src/gtest-all.cc)
         target_compile_options(tessaly_web_graphics_tests PRIVATE -msimd128 -msse2)
     endif()
     set_target_properties(tessaly_web_graphics_tests PROPERTIES SUFFIX ".js")
+    target_link_options(tessaly_web_graphics_tests PRIVATE ${TESSALY_WEB_MEMORY_FLAGS})
     target_link_options(tessaly_web_graphics_tests PRIVATE
         -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sFILESYSTEM=0
         -sWASM_ASYNC_COMPILATION=0) # read from the disk at once: Node's fetch takes no file path

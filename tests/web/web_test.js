@@ -204,9 +204,9 @@ test('after one visit the game loads and starts with the network off', async (br
 });
 
 // A new build (a new sw.js: another cache name, and a changed page) is
-// fetched in the background while the old one plays, offered in the page,
-// and taken at the next start; the player's records stay.
-test('a new build is fetched behind the game, offered, and taken at the next start; the records stay', async (browser) => {
+// fetched in the background while the old one plays on, offered in the page,
+// and there at the next start; the player's records stay.
+test('a new build is fetched behind the game, offered, and there at the next start; the records stay', async (browser) => {
     const sw = fs.readFileSync(path.join(site, 'sw.js'), 'utf8');
     const html = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
     const files = { '/question.txt': testQuestions };
@@ -225,8 +225,8 @@ test('a new build is fetched behind the game, offered, and taken at the next sta
     await game.page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r && r.update()));
     await game.poll(async () => {
         const names = await caches.keys();
-        return names.includes('tessaly-nextbuild') && (await (await caches.open('tessaly-nextbuild')).keys()).length >= 9;
-    }, undefined, 60000); // the new build is cached beside the old one
+        return names.join() === 'tessaly-nextbuild' && (await (await caches.open(names[0])).keys()).length >= 9;
+    }, undefined, 60000); // only the new build is cached
     await game.reach(State.mainMenu, 2);
     assert.strictEqual(await game.page.title(), 'Tessaly', 'the old build plays on');
     await game.page.locator('[data-key="update"] button').waitFor({ state: 'visible' });

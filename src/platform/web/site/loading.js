@@ -76,9 +76,10 @@
                 if (!response.ok) throw { file: `сервер ответил «${response.status} ${response.statusText}»` };
                 // From the cache: compiled while read, and the browser keeps the compiled code.
                 if (cached && WebAssembly.instantiateStreaming) {
-                    const copy = response.clone();
                     return WebAssembly.instantiateStreaming(response, imports)
-                        .catch(() => copy.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports)));
+                        .catch(() => fetch(programFile, { credentials: 'same-origin' })
+                            .then((again) => again.arrayBuffer())
+                            .then((bytes) => WebAssembly.instantiate(bytes, imports)));
                 }
                 return readCounted(response).then((bytes) => WebAssembly.instantiate(bytes, imports));
             })
