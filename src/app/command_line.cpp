@@ -7,7 +7,7 @@ namespace app {
 
 const char* Usage() {
     return "usage: tessaly [--home DIR] [--program-dir DIR] [--questions FILE]\n"
-           "               [--script FILE [--shots DIR] [--trace]] [--monkey SEED FRAMES]\n"
+           "               [--script FILE [--shots DIR] [--trace] [--say]] [--monkey SEED FRAMES]\n"
            "               [--scale N] [--fullscreen] [--help] [--version]\n"
            "  --home DIR         folder of the settings file (default: the per-user data folder)\n"
            "  --program-dir DIR  the program's folder, where question.txt is looked for\n"
@@ -16,6 +16,8 @@ const char* Usage() {
            "  --script FILE      run without a window, input from FILE\n"
            "  --shots DIR        folder of the script's shots (default: the working folder)\n"
            "  --trace            print one line per frame, per sound played and per save\n"
+           "  --say              print what the screen says (\"say\" lines; with --trace, among "
+           "them)\n"
            "  --monkey SEED FRAMES  play FRAMES frames headless with random input from SEED,\n"
            "                     checking the players' records and the settings file\n"
            "  --scale N          first window size: 320x240 times N (1 to 16, default 2)\n"
@@ -74,6 +76,8 @@ bool ParseCommandLine(int argc, const char* const* argv, Options& options, std::
             i += 2;
         } else if (arg == "--trace") {
             options.trace = true;
+        } else if (arg == "--say") {
+            options.say = true;
         } else if (arg == "--fullscreen") {
             options.fullscreen = true;
         } else if (arg == "--help") {

@@ -12,6 +12,7 @@ struct Options {
     std::string script;     // --script: run headless from this file
     std::string shots;      // --shots: folder of the script's shots
     bool trace = false;     // --trace: frames and sounds on standard output
+    bool say = false;       // --say: the screen's description ("say" lines) on standard output
     bool monkey = false;    // --monkey SEED FRAMES: a seeded random player, headless
     uint32_t monkeySeed = 0;
     int64_t monkeyFrames = 0;

@@ -42,7 +42,8 @@ int RunScriptFile(const Options& options, GameFactory makeGame) {
     // if it cannot be, each shot reports its own failure.
     std::error_code ignored;
     std::filesystem::create_directories(shots, ignored);
-    return RunScript(script, shots, options.trace ? stdout : nullptr, makeGame);
+    return RunScript(script, shots, options.trace ? stdout : nullptr, makeGame,
+                     options.say ? stdout : nullptr);
 }
 
 } // namespace

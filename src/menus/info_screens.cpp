@@ -1,6 +1,7 @@
 #include "menus/menu_common.h"
 #include "menus/menu_texts.h"
 #include "menus/player_table.h"
+#include "ui/screen_description.h"
 
 #include <cstdio>
 
@@ -12,6 +13,7 @@ namespace menus {
 void rulesFrame(QuizGame& game, Canvas& canvas) {
     drawSubScreenFrame(game, canvas, texts::RulesTitle);
     game.drawText(canvas, 7, 55, texts::RulesText, TitleColor);
+    describe::Text(texts::RulesText);
     drawSeparator(game, canvas, 220);
     backButton(game, canvas);
 }
@@ -19,6 +21,7 @@ void rulesFrame(QuizGame& game, Canvas& canvas) {
 void aboutFrame(QuizGame& game, Canvas& canvas) {
     drawSubScreenFrame(game, canvas, texts::AboutTitle);
     game.drawText(canvas, 7, 55, texts::AboutText, TitleColor);
+    describe::Text(texts::AboutText);
     drawSeparator(game, canvas, 220);
     backButton(game, canvas);
 }
@@ -47,6 +50,10 @@ void recordsFrame(QuizGame& game, Canvas& canvas) {
         const int32_t y = 80 + 12 * k;
         drawPlayerCounters(game, canvas, table.players[k], y);
         game.drawText(canvas, 10, y, table.players[k].name, LabelColor);
+        // One row as its heads read it: "IVAN: Выигрыш 1000, Кво.игр 2".
+        describe::TextF("%s: %s %d, %s %d", table.players[k].name, texts::WinningsHead,
+                        static_cast<int>(table.players[k].totalWinnings), texts::GamesHead,
+                        static_cast<int>(table.players[k].gamesPlayed));
     }
     drawSeparator(game, canvas, 220);
     backButton(game, canvas);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio.h"
+#include "platform/description.h"
 #include "platform/message_queue.h"
 #include "platform/window.h"
 
@@ -54,6 +55,10 @@ class Backend {
     virtual void ShowMessageBox(const char16_t* text, const char16_t* caption) = 0;
     virtual void MinimiseWindow(Window& target) = 0; // brings the desktop forward
     virtual AudioDevice& Audio() = 0;
+    // The screen's description, handed over at the end of each frame that
+    // changed it (the trace's "say" lines, the page's accessible mirror, the
+    // desktop's speech). None by default.
+    virtual void Describe(const Description&) {}
 
     // Called by Window::Destroy after the destroy message.
     void ForgetWindow(Window& gone);

@@ -20,6 +20,8 @@
 //   key    key down, W has its code   W Pressed: click, W bound to it      Lifted, clickArmed 1
 //   2      (key Lifted)               W Tapped (W only), action            freed
 //   -      key no widget took         none                                 dropped
+//   named  a press of widget W itself  as a key of W's own, bound to W     as a key
+//          (the description's mirror)  from the start
 //   one    earlier widget acted       W inert: its key waits, its lift     key kept for the next
 //   action                            over W is spent                      frame; pen point (0, 0)
 //   seen   W appeared after the       W neither pressed nor tapped by it   -
@@ -83,6 +85,8 @@ struct KeyPress {
 // Several keys, so that keys typed quickly, one still held as the next goes
 // down, are all taken; with all four in flight a further key is lost.
 constexpr int KeysInFlight = 4;
+// The code of a press of a widget by name (NoteWidgetPress); no key has it.
+constexpr int32_t WidgetPressCode = -1;
 // A second press 40 to 300 ms after a lift and within 16 points of it is the
 // second tap of a double tap. Sooner is no hand's double tap: the scripted
 // runner's taps 2 or 3 frames (20 to 30 ms) apart are two taps.
@@ -122,9 +126,13 @@ bool oneActionTaken() {
 // The keys' side of the rule; None when no key in flight is this widget's.
 Touch touchByKey(QuizGame& game, const WidgetId& id, Shortcut shortcut) {
     for (KeyPress& k : input.keys) {
-        if (!shortcut.matches(k.code))
+        // A press of the widget itself is bound to it from the start.
+        const bool named = k.code == WidgetPressCode;
+        if (!named && !shortcut.matches(k.code))
             continue;
         if (k.bound ? !(k.widget == id) : !k.seen.holdsLive(id))
+            continue;
+        if (named && k.phase == KeyPhase::Down && !k.seen.holdsLive(id))
             continue;
         k.touched = true;
         if (oneActionTaken())
@@ -214,6 +222,20 @@ void NoteKeyDown(int32_t code) {
             k.phase = KeyPhase::Down;
             k.bound = false;
             k.touched = false;
+            k.seen = input.shown;
+            return;
+        }
+    }
+}
+
+void NoteWidgetPress(const WidgetId& id) {
+    for (KeyPress& k : input.keys) {
+        if (k.code == 0) {
+            k.code = WidgetPressCode;
+            k.phase = KeyPhase::Down;
+            k.bound = true;
+            k.touched = false;
+            k.widget = id;
             k.seen = input.shown;
             return;
         }

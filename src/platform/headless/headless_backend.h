@@ -3,6 +3,8 @@
 #include "platform/backend.h"
 
 #include <cstdio>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -35,6 +37,13 @@ class HeadlessBackend final : public Backend {
     void ShowMessageBox(const char16_t* text, const char16_t* caption) override;
     void MinimiseWindow(Window& target) override;
     AudioDevice& Audio() override { return audio; }
+    // Keeps the description; with a say stream, prints its new lines as
+    // "say KIND TEXT" (all of a new screen's, else those not said before).
+    void Describe(const Description& screen) override;
+
+    // The line of the widget named `name` in the last description (its text,
+    // its state word left out), or -1; `serial` is the description's.
+    [[nodiscard]] int32_t WidgetLine(std::string_view name, uint32_t& serial) const;
 
     // The last frame shown: top-down rows of RGB565, frameWidth pixels each.
     [[nodiscard]] const std::vector<uint16_t>& Frame() const { return frame; }
@@ -43,6 +52,7 @@ class HeadlessBackend final : public Backend {
     [[nodiscard]] int32_t PresentCount() const { return presents; }
 
     RecordingAudio audio;
+    std::FILE* say = nullptr; // the "say" lines' stream, or none
     bool failWindow = false;  // makes window creation fail
     bool failDisplay = false; // makes the display fail to come up
 
@@ -55,6 +65,7 @@ class HeadlessBackend final : public Backend {
     int32_t frameWidth = 0;
     int32_t frameHeight = 0;
     int32_t presents = 0;
+    std::unique_ptr<Description> described = std::make_unique<Description>();
 };
 
 } // namespace platform

@@ -1,0 +1,134 @@
+#include "platform/description.h"
+
+#include <cstdio>
+
+namespace platform {
+namespace {
+
+// Unicode of the Windows-1251 bytes 0x80 to 0xBF ('?' where the code page
+// leaves a byte unused); 0xC0 to 0xFF are U+0410 to U+044F, А to я.
+// clang-format off
+constexpr uint16_t UpperHalf[64] = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x003F, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
+};
+// clang-format on
+
+uint32_t CodePointOf(unsigned char byte) {
+    if (byte < 0x80)
+        return byte;
+    if (byte >= 0xC0)
+        return 0x0410u + (byte - 0xC0u);
+    return UpperHalf[byte - 0x80];
+}
+
+// Writes the UTF-8 form of a code point below U+10000; false when it does
+// not fit.
+bool PutUtf8(Description& d, uint32_t c) {
+    const int need = c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+    if (d.used + need > Description::TextBytes)
+        return false;
+    char* out = d.text + d.used;
+    if (need == 1) {
+        out[0] = static_cast<char>(c);
+    } else if (need == 2) {
+        out[0] = static_cast<char>(0xC0 | c >> 6);
+        out[1] = static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out[0] = static_cast<char>(0xE0 | c >> 12);
+        out[1] = static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out[2] = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    d.used += need;
+    return true;
+}
+
+} // namespace
+
+const char* SayStateWord(SayState state) {
+    switch (state) {
+    case SayState::Live:
+        return "";
+    case SayState::Disabled:
+        return "недоступно";
+    case SayState::Used:
+        return "использована";
+    case SayState::Removed:
+        return "убран";
+    case SayState::On:
+        return "включён";
+    case SayState::Off:
+        return "выключен";
+    case SayState::Selected:
+        return "выбран";
+    }
+    return "";
+}
+
+const char* SayKindWord(SayKind kind) {
+    switch (kind) {
+    case SayKind::Screen:
+        return "screen";
+    case SayKind::Box:
+        return "box";
+    case SayKind::Text:
+        return "text";
+    case SayKind::Button:
+        return "button";
+    case SayKind::Key:
+        return "key";
+    case SayKind::Event:
+        return "event";
+    case SayKind::Alert:
+        return "alert";
+    }
+    return "text";
+}
+
+void SpokenLine(const Description& d, const SayLine& line, char* out, size_t size) {
+    if (size == 0)
+        return;
+    const std::string_view text = d.Text(line);
+    const bool widget = line.kind == SayKind::Button || line.kind == SayKind::Key;
+    const char* word = widget ? SayStateWord(line.state) : "";
+    if (*word != '\0')
+        std::snprintf(out, size, "%.*s, %s", static_cast<int>(text.size()), text.data(), word);
+    else
+        std::snprintf(out, size, "%.*s", static_cast<int>(text.size()), text.data());
+}
+
+bool AppendWindows1251(Description& d, SayLine line, std::string_view cp1251) {
+    if (d.count >= Description::MaxLines)
+        return false;
+    const int start = d.used;
+    bool blank = true; // at the start, and after a blank or a line break
+    for (const char ch : cp1251) {
+        const auto byte = static_cast<unsigned char>(ch);
+        // '_' is the question file's blank, and the font draws it as one.
+        const bool space =
+            byte == ' ' || byte == '_' || byte == '\n' || byte == '\r' || byte == '\t';
+        if (space) {
+            if (!blank && !PutUtf8(d, ' '))
+                break;
+            blank = true;
+            continue;
+        }
+        if (!PutUtf8(d, CodePointOf(byte)))
+            break;
+        blank = false;
+    }
+    if (d.used > start && d.text[d.used - 1] == ' ')
+        --d.used; // no blank at the end
+    line.at = static_cast<uint16_t>(start);
+    line.length = static_cast<uint16_t>(d.used - start);
+    d.lines[d.count++] = line;
+    return true;
+}
+
+} // namespace platform
