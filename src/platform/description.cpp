@@ -103,6 +103,17 @@ void SpokenLine(const Description& d, const SayLine& line, char* out, size_t siz
         std::snprintf(out, size, "%.*s", static_cast<int>(text.size()), text.data());
 }
 
+void PrintSayLines(const Description& d, std::FILE* out) {
+    char line[1024];
+    for (int i = 0; i < d.count; ++i) {
+        const SayLine& l = d.lines[i];
+        if (!d.newScreen && !l.fresh)
+            continue;
+        SpokenLine(d, l, line, sizeof line);
+        std::fprintf(out, "say %s %s\n", SayKindWord(l.kind), line);
+    }
+}
+
 bool AppendWindows1251(Description& d, SayLine line, std::string_view cp1251) {
     if (d.count >= Description::MaxLines)
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string_view>
 
 // What a screen says: its title, its texts, its live widgets and the events
@@ -24,9 +25,15 @@ enum class SayKind : uint8_t {
 // A widget's state besides live; each has its word (SayStateWord).
 enum class SayState : uint8_t { Live, Disabled, Used, Removed, On, Off, Selected };
 
+// Where a widget belongs: the screen's own choices, the round's lifelines
+// (and taking the money), or the top bar's icons (home, sound, minimise,
+// exit). A mirror may order them so; the trace keeps the drawing order.
+enum class SayGroup : uint8_t { Main, Lifelines, Bar };
+
 struct SayLine {
     SayKind kind = SayKind::Text;
     SayState state = SayState::Live;
+    SayGroup group = SayGroup::Main;
     bool fresh = false;  // not said by the description handed over before
     int16_t widget = -1; // Button: index of the press message; -1: cannot be pressed
     uint16_t at = 0;     // the line's UTF-8 text in Description::text
@@ -58,6 +65,10 @@ struct Description {
 // The line as it is said: its text, and for a button its state word after a
 // comma ("50 X 50, использована"). Cut to fit `size`, always terminated.
 void SpokenLine(const Description& d, const SayLine& line, char* out, size_t size);
+
+// Prints the lines to be said as "say KIND TEXT": all of a new screen's,
+// else those not said before. The trace's form, the same on every backend.
+void PrintSayLines(const Description& d, std::FILE* out);
 
 // Appends one Windows-1251 text to the description as UTF-8, each run of
 // blanks, line breaks and '_' (a blank in the question file) folded into one

@@ -41,7 +41,8 @@ void clear(Frame& f) {
 }
 
 void add(Frame& f, SayKind kind, const char* text, SayState state = SayState::Live,
-         const WidgetId* id = nullptr, const char* prefix = nullptr) {
+         const WidgetId* id = nullptr, const char* prefix = nullptr,
+         SayGroup group = SayGroup::Main) {
     if (text == nullptr)
         return;
     char joined[700];
@@ -52,6 +53,7 @@ void add(Frame& f, SayKind kind, const char* text, SayState state = SayState::Li
     SayLine line;
     line.kind = kind;
     line.state = state;
+    line.group = group;
     const int index = f.d.count;
     if (id != nullptr)
         line.widget = static_cast<int16_t>(index);
@@ -154,8 +156,9 @@ void TextF(const char* format, ...) {
     Text(n.scratch);
 }
 
-void Widget(const WidgetId& id, const char* name, SayState state, const char* prefix) {
-    add(narration().building, SayKind::Button, name, state, &id, prefix);
+void Widget(const WidgetId& id, const char* name, SayState state, const char* prefix,
+            SayGroup group) {
+    add(narration().building, SayKind::Button, name, state, &id, prefix, group);
 }
 
 void Key(const WidgetId& id, const char* name, SayState state, const char* prefix) {

@@ -14,6 +14,7 @@
 
 namespace describe {
 
+using platform::SayGroup;
 using platform::SayState;
 
 // The screen's title; a new title is a new screen.
@@ -27,7 +28,8 @@ void TextF(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // A widget drawn this frame; `name` is what it shows, `prefix` goes before
 // it (an answer's letter). `id` as the input rule knows it: a press message
 // for this line reaches this very widget.
-void Widget(const WidgetId& id, const char* name, SayState state, const char* prefix = nullptr);
+void Widget(const WidgetId& id, const char* name, SayState state, const char* prefix = nullptr,
+            SayGroup group = SayGroup::Main);
 // A key of the on-screen keyboard, described as Widget.
 void Key(const WidgetId& id, const char* name, SayState state, const char* prefix = nullptr);
 // A widget that is not drawn and cannot be pressed (an answer "50 X 50" removed).

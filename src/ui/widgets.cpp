@@ -57,11 +57,11 @@ void describeIcon(const WidgetId& id, const Rect& source) {
     for (const IconName& n : IconNames) {
         if (n.icon.left == source.left && n.icon.top == source.top &&
             n.icon.right == source.right && n.icon.bottom == source.bottom) {
-            describe::Widget(id, n.name, n.state);
+            describe::Widget(id, n.name, n.state, nullptr, describe::SayGroup::Bar);
             return;
         }
     }
-    describe::Widget(id, "?", SayState::Live);
+    describe::Widget(id, "?", SayState::Live, nullptr, describe::SayGroup::Bar);
 }
 
 } // namespace
@@ -102,7 +102,8 @@ bool QuizGame::lifelineButton(Canvas& canvas, int32_t x, int32_t y, int32_t row,
     const WidgetId id{WidgetKind::Lifeline, x, y, nullptr};
     // Dead only while an answer is revealed, for less than half a second, a
     // lifeline not spent is described as it was: the result is what is said.
-    describe::Widget(id, LifelineNames[row & 3], used != 0 ? SayState::Used : SayState::Live);
+    describe::Widget(id, LifelineNames[row & 3], used != 0 ? SayState::Used : SayState::Live,
+                     nullptr, describe::SayGroup::Lifelines);
     const Touch touch =
         TouchWidget(*this, id, live && used == 0, PenInsideStrict(x, y, 35, 22), keys);
     int32_t left = LifelineUsedLeft;

@@ -84,16 +84,8 @@ void HeadlessBackend::ShowMessageBox(const char16_t* text, const char16_t* capti
 
 void HeadlessBackend::Describe(const Description& screen) {
     *described = screen;
-    if (say == nullptr)
-        return;
-    char line[1024];
-    for (int i = 0; i < screen.count; ++i) {
-        const SayLine& l = screen.lines[i];
-        if (!screen.newScreen && !l.fresh)
-            continue;
-        SpokenLine(screen, l, line, sizeof line);
-        std::fprintf(say, "say %s %s\n", SayKindWord(l.kind), line);
-    }
+    if (say != nullptr)
+        PrintSayLines(screen, say);
 }
 
 int32_t HeadlessBackend::WidgetLine(std::string_view name, uint32_t& serial) const {

@@ -37,8 +37,8 @@ class HeadlessBackend final : public Backend {
     void ShowMessageBox(const char16_t* text, const char16_t* caption) override;
     void MinimiseWindow(Window& target) override;
     AudioDevice& Audio() override { return audio; }
-    // Keeps the description; with a say stream, prints its new lines as
-    // "say KIND TEXT" (all of a new screen's, else those not said before).
+    // Keeps the description; with a say stream, prints its new lines
+    // (PrintSayLines).
     void Describe(const Description& screen) override;
 
     // The line of the widget named `name` in the last description (its text,
