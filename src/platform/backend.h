@@ -49,6 +49,10 @@ class Backend {
     // The 240x320 portrait panel, in pixels.
     [[nodiscard]] virtual int32_t ScreenWidth() const { return 240; }
     [[nodiscard]] virtual int32_t ScreenHeight() const { return 320; }
+    // How many pixels of the player's screen one point of the picture spans
+    // now (the window's or the page's scale): the slop of a double tap is
+    // measured on the screen, where the finger or the mouse is. 1 unscaled.
+    [[nodiscard]] virtual double PixelsPerPoint() const { return 1.0; }
 
     virtual std::unique_ptr<Presenter> CreatePresenter(Window& target, int32_t width,
                                                        int32_t height) = 0;

@@ -1,6 +1,7 @@
 #include "ui/widget_touch.h"
 
 #include "app/quiz_game.h"
+#include "platform/backend.h"
 #include "platform/clock.h"
 
 // The input rule. The hooks only record input between frames; widgets read
@@ -10,27 +11,26 @@
 // and each frame takes one action, the first widget in drawing order that
 // takes a key or the pen.
 //
-//   frame  before it                  widget W (or V) in this frame       after the frame
-//   -----  -------------------------  ----------------------------------  -----------------------
-//   pen    stylus down on W           W Pressed: click (clickArmed 1->0)   -
-//   1..k   (held; moves not recorded)  W Pressed, silent                    -
-//   k+1    stylus up over V           V Tapped: point := (0, 0), action    -
-//   -      up over no widget          none; the point stays pending for    -
-//                                     a widget of the press drawn there
-//   key    key down, W has its code   W Pressed: click, W bound to it      Lifted, clickArmed 1
-//   2      (key Lifted)               W Tapped (W only), action            freed
-//   -      key no widget took         none                                 dropped
-//   named  a press of widget W itself  as a key of W's own, bound to W     as a key
-//          (the description's mirror)  from the start
-//   one    earlier widget acted       W inert: its key waits, its lift     key kept for the next
-//   action                            over W is spent                      frame; pen point (0, 0)
-//   seen   W appeared after the       W neither pressed nor tapped by it   -
-//          press began (new screen,   (ghost taps: a stylus lifted as the
-//          next question, intro)      next question appears answers nothing)
-//   double down 40-300 ms and <= 16   bound to the frame seen at the lift: -
-//   tap    points from the last lift  a screen the lift opened ignores it
-//   reveal take-the-money, lifelines  drawn, dead: a press begun now is    -
-//          while an answer is shown   never theirs, even after the reveal
+//   row     before the frame           widget W (or V) in the frame         after the frame
+//   ------  -------------------------  -----------------------------------  ----------------------
+//   pen 1   stylus down on W           W Pressed: click (clickArmed 1->0)   -
+//   pen 2.. (held; moves not recorded) W Pressed, silent                    -
+//   pen k   stylus up over V           V Tapped: point := (0, 0); action    -
+//   pending stylus up over no widget   none: the point waits for a widget   -
+//                                      of the press drawn there later
+//   key 1   key down, W holds its code W Pressed: click; the key is W's     Lifted, clickArmed 1
+//   key 2   -                          W Tapped (W only); action            freed
+//   no key  key down, no widget takes  none                                 dropped
+//   named   a press of widget W itself as a key of W's own, bound to W      as a key
+//           (the description's mirror) from the start
+//   one     an earlier widget of the   W inert: its key waits, its lift     the key as it was;
+//   action  frame acted                over it is spent                     pen point (0, 0)
+//   seen    W appeared after the press none (a stylus lifted as the next    -
+//           began (screen, question)   question appears answers nothing)
+//   double  down <= 300 ms and 16 px   bound to the frame seen at the lift: -
+//   tap     from the last lift         a screen that lift opened ignores it
+//   reveal  take-the-money, lifelines  drawn as always, dead: a press       -
+//           while an answer shows      begun now is never theirs
 //
 // "The frame the player saw" is the last frame drawn before the hook ran:
 // a key or a touch made while a frame runs belongs to that frame's screen,
@@ -87,12 +87,11 @@ struct KeyPress {
 constexpr int KeysInFlight = 4;
 // The code of a press of a widget by name (NoteWidgetPress); no key has it.
 constexpr int32_t WidgetPressCode = -1;
-// A second press 40 to 300 ms after a lift and within 16 points of it is the
-// second tap of a double tap. Sooner is no hand's double tap: the scripted
-// runner's taps 2 or 3 frames (20 to 30 ms) apart are two taps.
-constexpr uint32_t DoubleTapMinMs = 40;
+// A second press within 300 ms of a lift and 16 pixels of the player's
+// screen from it is the second tap of a double tap (the headless runner's
+// points count as the desktop window shows them at its first size, twice).
 constexpr uint32_t DoubleTapMs = 300;
-constexpr int32_t DoubleTapDistance = 16;
+constexpr double DoubleTapPixels = 16.0; // of the player's screen
 
 struct InputState {
     Roll drawing;   // the frame being drawn
@@ -112,11 +111,13 @@ InputState input;
 
 bool nearLastLift(int32_t x, int32_t y) {
     const uint32_t since = platform::TickCount() - input.liftTime;
-    if (!input.lifted || since < DoubleTapMinMs || since > DoubleTapMs)
+    if (!input.lifted || since > DoubleTapMs)
         return false;
-    const int32_t dx = x - input.liftX;
-    const int32_t dy = y - input.liftY;
-    return dx * dx + dy * dy <= DoubleTapDistance * DoubleTapDistance;
+    const platform::Backend* backend = platform::CurrentBackend();
+    const double scale = backend != nullptr ? backend->PixelsPerPoint() : 1.0;
+    const double dx = (x - input.liftX) * scale;
+    const double dy = (y - input.liftY) * scale;
+    return dx * dx + dy * dy <= DoubleTapPixels * DoubleTapPixels;
 }
 
 bool oneActionTaken() {

@@ -296,6 +296,46 @@ test('a fatal error shows in the page', async (browser, server) => {
     return game.problems.filter((p) => !p.startsWith('console error') && !p.startsWith('uncaught: Aborted('));
 });
 
+// The keys of the README that the browser lacked: Home, Delete, F1, the
+// keypad's digits and Enter; after the game's end Enter plays again (the
+// full-screen control, last used, keeps no hold on it).
+test('every key of the README, the keypad too, and Enter after the end', async (browser, server) => {
+    const context = await browser.newContext({ viewport: { width: 800, height: 600 } });
+    const game = await new GamePage(context, server.origin).open();
+    await game.page.focus('#fullscreen');
+    await game.reach(State.mainMenu, 10);
+    const press = async (key, state, settle = 3) => {
+        await game.page.keyboard.press(key);
+        await game.reach(state, settle);
+    };
+    await press('F1', State.rules);
+    await press('NumpadEnter', State.mainMenu, 10);
+    await press('Enter', State.newGame);
+    await press('KeyN', State.newPlayer);
+    await press('KeyZ', State.newPlayer);
+    await press('NumpadEnter', State.newGame);
+    await press('Delete', State.dialog);
+    await press('Escape', State.newGame);
+    await press('NumpadEnter', State.question);
+    await press('Numpad1', 22);
+    await game.reach(State.question, 3); // the right answer's reveal is over
+    await press('Home', State.mainMenu, 10);
+    await press('Escape', State.dialog);
+    await game.page.keyboard.press('Enter'); // "Да"
+    await game.page.locator('#notice-again').waitFor({ state: 'visible' });
+    game.frame = 0;
+    game.state = -1;
+    await Promise.all([game.page.waitForNavigation(), game.page.keyboard.press('Enter')]);
+    await game.reach(0, 1); // the intro of a new start
+    assert.strictEqual(await game.page.evaluate(() => document.fullscreenElement), null, 'no full screen');
+    const stored = await game.page.evaluate(() => localStorage.getItem('tessaly:Tessaly_def.ini'));
+    const table = Buffer.from(stored, 'base64');
+    assert.strictEqual(table.toString('latin1', 16, 17), 'Z', 'the player made by keys');
+    assert.strictEqual(table.readInt32LE(16 + 16), 0, 'the game left by Home is not recorded');
+    await context.close();
+    return game.problems;
+});
+
 (async () => {
     const server = await startServer(site, { '/question.txt': testQuestions });
     const browser = await launchBrowser();

@@ -155,6 +155,14 @@ void SdlBackend::ShowMessageBox(const char16_t* text, const char16_t* caption) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
+double SdlBackend::PixelsPerPoint() const {
+    float sx = 1.0f;
+    float sy = 1.0f;
+    if (renderer != nullptr)
+        SDL_RenderGetScale(renderer, &sx, &sy);
+    return sx > 0.0f ? sx : 1.0;
+}
+
 void SdlBackend::MinimiseWindow(Window&) {
     if (sdlWindow != nullptr)
         SDL_MinimizeWindow(sdlWindow);

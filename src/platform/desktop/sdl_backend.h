@@ -26,6 +26,7 @@ class SdlBackend final : public Backend {
     void ShowMessageBox(const char16_t* text, const char16_t* caption) override;
     void MinimiseWindow(Window& target) override;
     AudioDevice& Audio() override { return audio; }
+    [[nodiscard]] double PixelsPerPoint() const override;
 
     [[nodiscard]] SDL_Window* NativeWindow() const { return sdlWindow; }
 

@@ -44,6 +44,8 @@ class HeadlessBackend final : public Backend {
     // The line of the widget named `name` in the last description (its text,
     // its state word left out), or -1; `serial` is the description's.
     [[nodiscard]] int32_t WidgetLine(std::string_view name, uint32_t& serial) const;
+    // The runner's points as the desktop window's first size shows them.
+    [[nodiscard]] double PixelsPerPoint() const override { return pixelsPerPoint; }
 
     // The last frame shown: top-down rows of RGB565, frameWidth pixels each.
     [[nodiscard]] const std::vector<uint16_t>& Frame() const { return frame; }
@@ -52,9 +54,10 @@ class HeadlessBackend final : public Backend {
     [[nodiscard]] int32_t PresentCount() const { return presents; }
 
     RecordingAudio audio;
-    std::FILE* say = nullptr; // the "say" lines' stream, or none
-    bool failWindow = false;  // makes window creation fail
-    bool failDisplay = false; // makes the display fail to come up
+    std::FILE* say = nullptr;    // the "say" lines' stream, or none
+    bool failWindow = false;     // makes window creation fail
+    bool failDisplay = false;    // makes the display fail to come up
+    double pixelsPerPoint = 2.0; // the desktop's --scale default
 
   protected:
     bool OnCreateWindow(const WindowParams& params) override;

@@ -25,6 +25,12 @@ EM_JS(void, web_show_message_box, (const char* caption, const char* text), {
     if (window.tessalyPage) window.tessalyPage.showMessage(title, body);
 });
 
+EM_JS(double, web_pixels_per_point, (), {
+    const canvas = Module.canvas;
+    const width = canvas ? canvas.getBoundingClientRect().width : 0;
+    return width > 0 ? width / canvas.width : 1;
+});
+
 EM_JS(void, web_leave_fullscreen, (), {
     if (window.tessalyPage) window.tessalyPage.leaveFullscreen();
 });
@@ -110,6 +116,10 @@ void WebBackend::MinimiseWindow(Window&) {
     // A page cannot minimise its window: it leaves full screen, and the game
     // stays active.
     web_leave_fullscreen();
+}
+
+double WebBackend::PixelsPerPoint() const {
+    return web_pixels_per_point();
 }
 
 void WebBackend::PostPointer(uint32_t code, int32_t x, int32_t y) {

@@ -30,6 +30,7 @@ class WebBackend final : public Backend {
     // The mirror pressed the widget of `line` of the description `serial`.
     void PostWidgetPress(int32_t line, uint32_t serial);
     std::FILE* say = nullptr;
+    [[nodiscard]] double PixelsPerPoint() const override; // CSS pixels of the scaled canvas
 
     // A pointer at (x, y) on the 320x240 picture (clamped to it). One pointer
     // at a time: the page passes only the pointer that went down first. A
