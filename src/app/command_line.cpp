@@ -8,7 +8,8 @@ namespace app {
 const char* Usage() {
     return "usage: tessaly [--home DIR] [--program-dir DIR] [--questions FILE]\n"
            "               [--script FILE [--shots DIR] [--trace] [--say]] [--monkey SEED FRAMES]\n"
-           "               [--scale N] [--fullscreen] [--help] [--version]\n"
+           "               [--scale N] [--fullscreen] [--speech | --no-speech] [--help] "
+           "[--version]\n"
            "  --home DIR         folder of the settings file (default: the per-user data folder)\n"
            "  --program-dir DIR  the program's folder, where question.txt is looked for\n"
            "                     (then in DIR/../share/tessaly/; default: the program's folder)\n"
@@ -22,6 +23,8 @@ const char* Usage() {
            "                     checking the players' records and the settings file\n"
            "  --scale N          first window size: 320x240 times N (1 to 16, default 2)\n"
            "  --fullscreen       start in full screen (F11 or Alt+Enter toggles)\n"
+           "  --speech           speak the screen through speech-dispatcher (F2 toggles;\n"
+           "                     the choice is remembered), --no-speech: do not\n"
            "  --help             this text\n"
            "  --version          the program's version\n";
 }
@@ -78,6 +81,8 @@ bool ParseCommandLine(int argc, const char* const* argv, Options& options, std::
             options.trace = true;
         } else if (arg == "--say") {
             options.say = true;
+        } else if (arg == "--speech" || arg == "--no-speech") {
+            options.speech = arg == "--speech" ? 1 : 0;
         } else if (arg == "--fullscreen") {
             options.fullscreen = true;
         } else if (arg == "--help") {

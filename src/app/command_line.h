@@ -18,6 +18,7 @@ struct Options {
     int64_t monkeyFrames = 0;
     int32_t scale = 2; // --scale: first window size, times 320x240
     bool fullscreen = false;
+    int32_t speech = -1; // --speech 1, --no-speech 0, else -1: as the last run chose
     bool help = false;
     bool version = false;
 };

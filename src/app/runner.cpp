@@ -13,7 +13,17 @@
 namespace app {
 
 int RunDesktop(const Options& options, GameFactory makeGame) {
-    platform::SdlBackend backend(platform::DesktopOptions{options.scale, options.fullscreen});
+    platform::DesktopOptions desktop;
+    desktop.scale = options.scale;
+    desktop.fullscreen = options.fullscreen;
+    // --speech and --no-speech are the choice from now on; without them, the
+    // last run's choice holds.
+    bool remembered = false;
+    if (options.speech >= 0)
+        platform::SaveSpeechChoice(options.speech == 1);
+    desktop.speech = options.speech == 1 ||
+                     (options.speech < 0 && platform::LoadSpeechChoice(remembered) && remembered);
+    platform::SdlBackend backend(desktop);
     platform::SetBackend(&backend);
     {
         std::unique_ptr<framework::Game> game = makeGame();

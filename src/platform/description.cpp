@@ -1,6 +1,8 @@
 #include "platform/description.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -101,6 +103,32 @@ void SpokenLine(const Description& d, const SayLine& line, char* out, size_t siz
         std::snprintf(out, size, "%.*s, %s", static_cast<int>(text.size()), text.data(), word);
     else
         std::snprintf(out, size, "%.*s", static_cast<int>(text.size()), text.data());
+}
+
+size_t ComposeSpeech(const Description& d, char* out, size_t size, bool& cut) {
+    cut = d.newScreen;
+    if (size == 0)
+        return 0;
+    size_t used = 0;
+    out[0] = '\0';
+    char line[1024];
+    for (int i = 0; i < d.count; ++i) {
+        const SayLine& l = d.lines[i];
+        if ((!d.newScreen && !l.fresh) || l.kind == SayKind::Key)
+            continue;
+        cut = cut || l.kind == SayKind::Alert;
+        SpokenLine(d, l, line, sizeof line);
+        if (line[0] == '\0')
+            continue;
+        // A pause between lines: a full stop unless the line ends its own way.
+        const char last = used > 0 ? out[used - 1] : '\0';
+        const char* gap = used == 0 ? "" : std::strchr(".!?:", last) != nullptr ? " " : ". ";
+        const int n = std::snprintf(out + used, size - used, "%s%s", gap, line);
+        if (n < 0)
+            break;
+        used = std::min(size - 1, used + static_cast<size_t>(n));
+    }
+    return used;
 }
 
 void PrintSayLines(const Description& d, std::FILE* out) {

@@ -70,6 +70,13 @@ void SpokenLine(const Description& d, const SayLine& line, char* out, size_t siz
 // else those not said before. The trace's form, the same on every backend.
 void PrintSayLines(const Description& d, std::FILE* out);
 
+// The text to speak for a description: the lines a new screen says (all but
+// the keys of the on-screen keyboard, which the keyboard's own keys stand
+// for), else those not said before; sentences joined. `cut` is set when it
+// should stop what is being said (a new screen, an alert). Returns its
+// length; 0: nothing to say.
+size_t ComposeSpeech(const Description& d, char* out, size_t size, bool& cut);
+
 // Appends one Windows-1251 text to the description as UTF-8, each run of
 // blanks, line breaks and '_' (a blank in the question file) folded into one
 // blank. False when full.

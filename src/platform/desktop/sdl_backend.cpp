@@ -80,8 +80,10 @@ bool HasDisplay() {
 
 } // namespace
 
-SdlBackend::SdlBackend(const DesktopOptions& desktopOptions) : options(desktopOptions) {
+SdlBackend::SdlBackend(const DesktopOptions& desktopOptions)
+    : options(desktopOptions), described(std::make_unique<Description>()) {
     options.scale = std::max(1, options.scale);
+    speaking = options.speech;
 }
 
 SdlBackend::~SdlBackend() {
@@ -235,10 +237,16 @@ void SdlBackend::HandleKey(const SDL_Event& event) {
     SDL_Keycode key = event.key.keysym.sym;
     bool down = event.type == SDL_KEYDOWN;
     bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
-    // F11 and Alt+Enter belong to the window, not to the game.
+    // F11 and Alt+Enter belong to the window, not to the game; so does F2,
+    // the speech.
     if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
         if (down && event.key.repeat == 0)
             ToggleFullscreen();
+        return;
+    }
+    if (key == SDLK_F2) {
+        if (down && event.key.repeat == 0)
+            ToggleSpeech();
         return;
     }
     uint32_t code = DeviceKeyCode(event.key.keysym.scancode);
