@@ -1,6 +1,7 @@
 #include "platform/desktop/speech_dispatcher.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
 #include <memory>
@@ -128,6 +129,9 @@ void SpeechDispatcher::Work() {
         if (library == nullptr) {
             library = std::make_unique<Library>();
             if (!library->load(libraryName)) {
+                // Told once, for whoever reads the terminal; the game plays on.
+                std::fprintf(stderr, "tessaly: no speech: speech-dispatcher (%s) cannot be used\n",
+                             libraryName.c_str());
                 std::lock_guard<std::mutex> guard(lock);
                 failed = true; // silent from now on, as without speech
                 waiting = 0;
