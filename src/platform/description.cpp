@@ -105,6 +105,25 @@ void SpokenLine(const Description& d, const SayLine& line, char* out, size_t siz
         std::snprintf(out, size, "%.*s", static_cast<int>(text.size()), text.data());
 }
 
+// The order lines are spoken in: what happened, the title, the texts, then
+// the screen's own widgets before the lifelines and the top bar.
+int SpeechRank(const SayLine& l) {
+    switch (l.kind) {
+    case SayKind::Alert:
+    case SayKind::Event:
+        return 0;
+    case SayKind::Screen:
+    case SayKind::Box:
+        return 1;
+    case SayKind::Text:
+        return 2;
+    case SayKind::Button:
+    case SayKind::Key:
+        break;
+    }
+    return 3 + static_cast<int>(l.group);
+}
+
 size_t ComposeSpeech(const Description& d, char* out, size_t size, bool& cut) {
     cut = d.newScreen;
     if (size == 0)
@@ -112,21 +131,24 @@ size_t ComposeSpeech(const Description& d, char* out, size_t size, bool& cut) {
     size_t used = 0;
     out[0] = '\0';
     char line[1024];
-    for (int i = 0; i < d.count; ++i) {
-        const SayLine& l = d.lines[i];
-        if ((!d.newScreen && !l.fresh) || l.kind == SayKind::Key)
-            continue;
-        cut = cut || l.kind == SayKind::Alert;
-        SpokenLine(d, l, line, sizeof line);
-        if (line[0] == '\0')
-            continue;
-        // A pause between lines: a full stop unless the line ends its own way.
-        const char last = used > 0 ? out[used - 1] : '\0';
-        const char* gap = used == 0 ? "" : std::strchr(".!?:", last) != nullptr ? " " : ". ";
-        const int n = std::snprintf(out + used, size - used, "%s%s", gap, line);
-        if (n < 0)
-            break;
-        used = std::min(size - 1, used + static_cast<size_t>(n));
+    constexpr int LastRank = 3 + static_cast<int>(SayGroup::Bar);
+    for (int rank = 0; rank <= LastRank; ++rank) {
+        for (int i = 0; i < d.count; ++i) {
+            const SayLine& l = d.lines[i];
+            if ((!d.newScreen && !l.fresh) || l.kind == SayKind::Key || SpeechRank(l) != rank)
+                continue;
+            cut = cut || l.kind == SayKind::Alert;
+            SpokenLine(d, l, line, sizeof line);
+            if (line[0] == '\0')
+                continue;
+            // A pause between lines: a full stop unless the line ends its own way.
+            const char last = used > 0 ? out[used - 1] : '\0';
+            const char* gap = used == 0 ? "" : std::strchr(".!?:", last) != nullptr ? " " : ". ";
+            const int n = std::snprintf(out + used, size - used, "%s%s", gap, line);
+            if (n < 0)
+                break;
+            used = std::min(size - 1, used + static_cast<size_t>(n));
+        }
     }
     return used;
 }

@@ -72,7 +72,8 @@ void PrintSayLines(const Description& d, std::FILE* out);
 
 // The text to speak for a description: the lines a new screen says (all but
 // the keys of the on-screen keyboard, which the keyboard's own keys stand
-// for), else those not said before; sentences joined. `cut` is set when it
+// for), else those not said before; sentences joined, in the order events,
+// title, texts, the screen's widgets, the lifelines, the top bar. `cut` is set when it
 // should stop what is being said (a new screen, an alert). Returns its
 // length; 0: nothing to say.
 size_t ComposeSpeech(const Description& d, char* out, size_t size, bool& cut);

@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 
+#include <SDL.h>
 #include <cstring>
 
 namespace platform {
@@ -15,6 +16,18 @@ constexpr char SpeechFile[] = "Tessaly_speech.txt";
 constexpr size_t SpokenBytes = Description::TextBytes + 2 * Description::MaxLines;
 constexpr char SpeechOn[] = "Речь включена.";
 constexpr char SpeechOff[] = "Речь выключена.";
+// The result of an answer is not cut by the box or the screen it leads to
+// (the game-over box follows it within half a second): for this long after
+// it, a new screen is said after it instead.
+constexpr uint32_t AlertKeptMs = 2500;
+
+bool HoldsAlert(const Description& d) {
+    for (int i = 0; i < d.count; ++i) {
+        if (d.lines[i].kind == SayKind::Alert)
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -54,6 +67,13 @@ void SdlBackend::Speak(bool whole) {
     bool cut = false;
     const size_t length = ComposeSpeech(d, spoken.get(), SpokenBytes, cut);
     d.newScreen = wasNew;
+    const uint32_t now = SDL_GetTicks();
+    if (HoldsAlert(d)) {
+        lastAlert = now;
+        alertSaid = true;
+    } else if (cut && alertSaid && now - lastAlert < AlertKeptMs) {
+        cut = false;
+    }
     if (length > 0)
         speech->Say(std::string_view(spoken.get(), length), cut && !whole);
 }

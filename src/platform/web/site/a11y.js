@@ -112,6 +112,7 @@
         // Moved only when the order changed: a button kept in place keeps the
         // focus, and a screen reader does not read it again.
         groups.forEach((g, i) => {
+            g.hidden = wanted[i].length === 0; // no empty group in the tree
             const now = [...g.children];
             if (now.length !== wanted[i].length || now.some((b, k) => b !== wanted[i][k]))
                 g.replaceChildren(...wanted[i]);
