@@ -179,6 +179,31 @@ TEST(Speech, TheDesktopSpeaksItsDescriptions) {
     EXPECT_EQ(times, 2u) << log;
 }
 
+// The result of an answer is not cut by the box that follows it at once:
+// the box is said after it.
+TEST(Speech, AnAnswersResultIsNotCutByItsBox) {
+    TempFolder home;
+    platform::SetHomeDir(home.path());
+    StandIn standIn;
+    platform::DesktopOptions options;
+    options.speech = true;
+    options.speechLibrary = TESSALY_SPEECHD_STANDIN;
+    platform::SdlBackend backend(options);
+    Description result;
+    add(result, SayKind::Screen, "Question 1");
+    add(result, SayKind::Alert, "Wrong!", true);
+    backend.Describe(result);
+    ASSERT_TRUE(standIn.heard("say 3 Wrong!\n")) << standIn.log();
+    Description box;
+    box.newScreen = true;
+    add(box, SayKind::Box, "Game over");
+    add(box, SayKind::Button, "Ok");
+    backend.Describe(box);
+    ASSERT_TRUE(standIn.heard("say 3 Game over. Ok\n")) << standIn.log();
+    EXPECT_NE(standIn.log().find("cancel\nsay 3 Wrong!\nsay 3 Game over. Ok\n"), std::string::npos)
+        << standIn.log();
+}
+
 TEST(Speech, TheChoiceOnTheCommandLine) {
     struct Case {
         std::vector<const char*> args;
