@@ -29,9 +29,12 @@ TEST(Description, Windows1251BecomesUtf8WithBlanksFolded) {
     const Case cases[] = {
         {"\xC0\xE1\xE2\xDF\xFF", "АбвЯя"},
         {"\xA8\xB8 \xB9 \x85 \xAB\xBB", "Ёё № … «»"},
-        {"Question_1.1_?", "Question 1.1 ?"},    // '_' is drawn as a blank
-        {" \xC2\xFB\n \xE4\xE0 ?\n", "Вы да ?"}, // line breaks and leading blanks
-        {"\x98", "?"},                           // the byte the code page leaves out
+        {"Question_1.1_?", "Question 1.1 ?"},                // '_' is drawn as a blank
+        {" \xC2\xFB\n \xE4\xE0 ?\n", "Вы да ?"},             // line breaks and leading blanks
+        {"\x98", "?"},                                       // the byte the code page leaves out
+        {"\xD5\xEC\n\xC2\xE0\xF8", "Хм. Ваш"},               // a line of its own
+        {"\xE3\xEE\xE4\xE0,\n\xD1\xEE", "года, Со"},         // its stop kept
+        {"\xE4\xE5\xED\xE5\xE3\n\xEE\xED\xE8", "денег они"}, // a sentence going on
         {"", ""},
     };
     for (const Case& c : cases) {
@@ -63,6 +66,16 @@ TEST(Description, FullIsRefusedNotOverrun) {
         ASSERT_TRUE(platform::AppendWindows1251(d, SayLine{}, "x"));
     EXPECT_FALSE(platform::AppendWindows1251(d, SayLine{}, "x"));
     EXPECT_EQ(d.count, Description::MaxLines);
+
+    // Longer than any line buffer: said whole (the rules are 1 400 bytes).
+    Description rules;
+    const std::string longText(3000, 'x');
+    ASSERT_TRUE(platform::AppendWindows1251(rules, SayLine{}, longText));
+    char spoken[4000];
+    EXPECT_EQ(platform::SpokenLine(rules, rules.lines[0], spoken, sizeof spoken), 3000);
+    bool cut = false;
+    rules.newScreen = true;
+    EXPECT_EQ(platform::ComposeSpeech(rules, spoken, sizeof spoken, cut), 3000u);
 
     Description text;
     const std::string cyrillic(3000, '\xC0'); // two bytes each in UTF-8

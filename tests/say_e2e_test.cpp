@@ -294,7 +294,7 @@ TEST(Says, FriendsAdviceAndTheAudience) {
     s.tap(e2e::Lifeline[1]).tap(e2e::Yes, 3).tap(e2e::Ok, 3);
     s.tap(e2e::Lifeline[2]).tap(e2e::Yes, 3).tap(e2e::Ok, 3);
     const std::vector<std::string> lines = sayLines(box.run(s, "--say"));
-    EXPECT_GE(findBlock(lines, {"say box Звоним... Хм Ваш друг советут вам ответить : '*",
+    EXPECT_GE(findBlock(lines, {"say box Звоним... Хм. Ваш друг советут вам ответить : '*",
                                 "say button Ok", "say screen Вопрос 1 из 15: 100 руб.",
                                 "say button Звонок другу, использована"}),
               0)

@@ -1,6 +1,7 @@
 #include "platform/description.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -21,6 +22,15 @@ constexpr uint16_t UpperHalf[64] = {
     0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
 };
 // clang-format on
+
+// Windows-1251 capitals: A-Z, А-Я and Ё.
+bool IsCapital(unsigned char byte) {
+    return (byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDF) || byte == 0xA8;
+}
+
+bool IsPunctuation(unsigned char byte) {
+    return byte < 0x80 && std::ispunct(byte) != 0;
+}
 
 uint32_t CodePointOf(unsigned char byte) {
     if (byte < 0x80)
@@ -93,16 +103,21 @@ const char* SayKindWord(SayKind kind) {
     return "text";
 }
 
-void SpokenLine(const Description& d, const SayLine& line, char* out, size_t size) {
-    if (size == 0)
-        return;
-    const std::string_view text = d.Text(line);
+namespace {
+
+// The state word said after a widget's name, "" for none.
+const char* StateWordOf(const SayLine& line) {
     const bool widget = line.kind == SayKind::Button || line.kind == SayKind::Key;
-    const char* word = widget ? SayStateWord(line.state) : "";
-    if (*word != '\0')
-        std::snprintf(out, size, "%.*s, %s", static_cast<int>(text.size()), text.data(), word);
-    else
-        std::snprintf(out, size, "%.*s", static_cast<int>(text.size()), text.data());
+    return widget ? SayStateWord(line.state) : "";
+}
+
+} // namespace
+
+int SpokenLine(const Description& d, const SayLine& line, char* out, size_t size) {
+    const std::string_view text = d.Text(line);
+    const char* word = StateWordOf(line);
+    return std::snprintf(out, size, *word != '\0' ? "%.*s, %s" : "%.*s%s",
+                         static_cast<int>(text.size()), text.data(), word);
 }
 
 // The order lines are spoken in: what happened, the title, the texts, then
@@ -130,7 +145,6 @@ size_t ComposeSpeech(const Description& d, char* out, size_t size, bool& cut) {
         return 0;
     size_t used = 0;
     out[0] = '\0';
-    char line[1024];
     constexpr int LastRank = 3 + static_cast<int>(SayGroup::Bar);
     for (int rank = 0; rank <= LastRank; ++rank) {
         for (int i = 0; i < d.count; ++i) {
@@ -138,13 +152,16 @@ size_t ComposeSpeech(const Description& d, char* out, size_t size, bool& cut) {
             if ((!d.newScreen && !l.fresh) || l.kind == SayKind::Key || SpeechRank(l) != rank)
                 continue;
             cut = cut || l.kind == SayKind::Alert;
-            SpokenLine(d, l, line, sizeof line);
-            if (line[0] == '\0')
+            if (l.length == 0)
                 continue;
             // A pause between lines: a full stop unless the line ends its own way.
             const char last = used > 0 ? out[used - 1] : '\0';
             const char* gap = used == 0 ? "" : std::strchr(".!?:", last) != nullptr ? " " : ". ";
-            const int n = std::snprintf(out + used, size - used, "%s%s", gap, line);
+            int n = std::snprintf(out + used, size - used, "%s", gap);
+            if (n < 0)
+                break;
+            used = std::min(size - 1, used + static_cast<size_t>(n));
+            n = SpokenLine(d, l, out + used, size - used);
             if (n < 0)
                 break;
             used = std::min(size - 1, used + static_cast<size_t>(n));
@@ -154,13 +171,14 @@ size_t ComposeSpeech(const Description& d, char* out, size_t size, bool& cut) {
 }
 
 void PrintSayLines(const Description& d, std::FILE* out) {
-    char line[1024];
     for (int i = 0; i < d.count; ++i) {
         const SayLine& l = d.lines[i];
         if (!d.newScreen && !l.fresh)
             continue;
-        SpokenLine(d, l, line, sizeof line);
-        std::fprintf(out, "say %s %s\n", SayKindWord(l.kind), line);
+        const std::string_view text = d.Text(l);
+        const char* word = StateWordOf(l);
+        std::fprintf(out, "say %s %.*s%s%s\n", SayKindWord(l.kind), static_cast<int>(text.size()),
+                     text.data(), *word != '\0' ? ", " : "", word);
     }
 }
 
@@ -168,21 +186,32 @@ bool AppendWindows1251(Description& d, SayLine line, std::string_view cp1251) {
     if (d.count >= Description::MaxLines)
         return false;
     const int start = d.used;
-    bool blank = true; // at the start, and after a blank or a line break
+    bool blank = true;      // at the start, and after a blank or a line break
+    bool lineBreak = false; // the blanks pending hold a line break
+    unsigned char last = 0; // the last character written
     for (const char ch : cp1251) {
         const auto byte = static_cast<unsigned char>(ch);
         // '_' is the question file's blank, and the font draws it as one.
         const bool space =
             byte == ' ' || byte == '_' || byte == '\n' || byte == '\r' || byte == '\t';
         if (space) {
-            if (!blank && !PutUtf8(d, ' '))
-                break;
+            lineBreak = lineBreak || byte == '\n';
             blank = true;
             continue;
+        }
+        if (blank && d.used > start) {
+            // A line that ends without a stop before one that begins with a
+            // capital is a sentence of its own ("Хм" / "Ваш друг ..."): said
+            // with a pause.
+            const bool stop = lineBreak && !IsPunctuation(last) && IsCapital(byte);
+            if ((stop && !PutUtf8(d, '.')) || !PutUtf8(d, ' '))
+                break;
         }
         if (!PutUtf8(d, CodePointOf(byte)))
             break;
         blank = false;
+        lineBreak = false;
+        last = byte;
     }
     if (d.used > start && d.text[d.used - 1] == ' ')
         --d.used; // no blank at the end

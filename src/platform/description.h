@@ -63,8 +63,9 @@ struct Description {
 [[nodiscard]] const char* SayKindWord(SayKind kind);
 
 // The line as it is said: its text, and for a button its state word after a
-// comma ("50 X 50, использована"). Cut to fit `size`, always terminated.
-void SpokenLine(const Description& d, const SayLine& line, char* out, size_t size);
+// comma ("50 X 50, использована"). Cut to fit `size`, terminated; returns
+// snprintf's count.
+int SpokenLine(const Description& d, const SayLine& line, char* out, size_t size);
 
 // Prints the lines to be said as "say KIND TEXT": all of a new screen's,
 // else those not said before. The trace's form, the same on every backend.
@@ -80,7 +81,8 @@ size_t ComposeSpeech(const Description& d, char* out, size_t size, bool& cut);
 
 // Appends one Windows-1251 text to the description as UTF-8, each run of
 // blanks, line breaks and '_' (a blank in the question file) folded into one
-// blank. False when full.
+// blank; a line break between a line without a stop and one that begins with
+// a capital becomes ". ". False when full.
 bool AppendWindows1251(Description& d, SayLine line, std::string_view cp1251);
 
 } // namespace platform

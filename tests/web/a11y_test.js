@@ -107,7 +107,7 @@ test('a whole game through the accessibility tree alone', async (browser, server
     await ear.screen('Вы действительно хотите использовать подсказку ?');
     await ear.button('Да').press('Enter');
     const advice = await ear.said('Ваш друг советут вам ответить');
-    assert.match(advice, /Звоним\.\.\. Хм Ваш друг советут вам ответить : '(Right1|Wrong1[BCD])'/);
+    assert.match(advice, /Звоним\.\.\. Хм\. Ваш друг советут вам ответить : '(Right1|Wrong1[BCD])'/);
     await ear.button('Ok').press('Enter');
     await ear.screen('Вопрос 1 из 15: 100 руб.');
 
