@@ -160,6 +160,9 @@ test('Enter on a button presses that button only', async (browser, server) => {
     await game.page.evaluate(() => document.activeElement.blur());
     await game.page.keyboard.press('Enter');
     await ear.screen('Главное меню');
+    // The focus is not the mirror's: the new screen's title is said instead.
+    await ear.said('Главное меню');
+    assert.strictEqual(await ear.focused(), null, 'the focus left where the player put it');
     await context.close();
     return game.problems;
 });

@@ -163,14 +163,16 @@
         showButtons(d.lines.filter(isWidget));
 
         // What is new is said: the result of an answer at once, the rest in
-        // turn. A new screen's title is read where the focus lands.
+        // turn. A new screen's title is read where the focus lands, or, while
+        // the focus is elsewhere, with the rest.
         announce(alerted, d.lines.filter((l) => l.fresh && l.kind === 'alert').map((l) => l.text));
         // A widget is said when its state changed, not as it appears: the
         // player finds the buttons by moving through them.
         const before = lastBox && !box ? namesUnderBox : shownNames;
         if (box && !lastBox) namesUnderBox = shownNames;
         announce(said, d.lines.filter((l) => l.fresh && (l.kind === 'event' || l.kind === 'text' ||
-            l.kind === 'box' || (!d.newScreen && isWidget(l) && before.has(l.text)))).map(spoken));
+            l.kind === 'box' || (l.kind === 'screen' && newTitle && !hadFocus) ||
+            (!d.newScreen && isWidget(l) && before.has(l.text)))).map(spoken));
         shownNames = new Set(d.lines.filter(isWidget).map((l) => l.text));
 
         // The focus follows the player only while it is in the mirror: a
