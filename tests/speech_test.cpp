@@ -142,17 +142,22 @@ TEST(Speech, WhatADescriptionSays) {
     EXPECT_FALSE(cut);
 }
 
+// A desktop with speech on, speaking through the stand-in.
+platform::DesktopOptions speakingDesktop() {
+    platform::DesktopOptions options;
+    options.speech = true;
+    options.speechLibrary = TESSALY_SPEECHD_STANDIN;
+    return options;
+}
+
 // The desktop backend speaks what it is handed while speech is on, and F2's
 // toggle says so and is kept for the next run.
 TEST(Speech, TheDesktopSpeaksItsDescriptions) {
     TempFolder home;
     platform::SetHomeDir(home.path());
     StandIn standIn;
-    platform::DesktopOptions options;
-    options.speech = true;
-    options.speechLibrary = TESSALY_SPEECHD_STANDIN;
     {
-        platform::SdlBackend backend(options);
+        platform::SdlBackend backend(speakingDesktop());
         Description d;
         d.newScreen = true;
         add(d, SayKind::Screen, "\xD0\xC5\xCA\xCE\xD0\xC4\xDB"); // РЕКОРДЫ
@@ -185,10 +190,7 @@ TEST(Speech, AnAnswersResultIsNotCutByItsBox) {
     TempFolder home;
     platform::SetHomeDir(home.path());
     StandIn standIn;
-    platform::DesktopOptions options;
-    options.speech = true;
-    options.speechLibrary = TESSALY_SPEECHD_STANDIN;
-    platform::SdlBackend backend(options);
+    platform::SdlBackend backend(speakingDesktop());
     Description result;
     add(result, SayKind::Screen, "Question 1");
     add(result, SayKind::Alert, "Wrong!", true);
