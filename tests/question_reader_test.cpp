@@ -198,6 +198,22 @@ TEST(QuestionReader, EveryEncodingAndSpreadsheetDialectReadsTheSameSet) {
     }
 }
 
+TEST(QuestionReader, ASpreadsheetWrittenAsAQuestionFileReadsTheSame) {
+    const quiz::QuestionSet sheet =
+        quiz::ReadQuestionSet(Utf8(Spreadsheet(u';', true, true, Latin)));
+    const std::string file = quiz::QuestionFileUtf8(sheet);
+    EXPECT_EQ(file.substr(0, 4), "[1]\n");
+    const quiz::QuestionSet again = quiz::ReadQuestionSet(file);
+    EXPECT_TRUE(again.problems.empty()) << quiz::FormatReport(again, "again");
+    const auto a = BankOf(sheet), b = BankOf(again);
+    for (int l = 1; l <= 15; ++l) {
+        ASSERT_EQ(b->levels[l].questionCount, 1);
+        EXPECT_STREQ(a->levels[l].questionText[0], b->levels[l].questionText[0]);
+        EXPECT_STREQ(a->levels[l].answerText[0][3], b->levels[l].answerText[0][3]);
+        EXPECT_EQ(a->levels[l].rightAnswer[0], b->levels[l].rightAnswer[0]);
+    }
+}
+
 TEST(QuestionReader, TheQuestionFileReadsAsTheBankReadsIt) {
     const std::string file =
         "Orphan a b c d 1\n[Level_one\nQuestion_one Ans_A Ans_B Ans_C Ans_D 2\n"

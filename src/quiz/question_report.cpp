@@ -116,4 +116,30 @@ std::string ReportJson(const QuestionSet& set) {
     return out;
 }
 
+std::string QuestionFileUtf8(const QuestionSet& set) {
+    std::string out;
+    for (int l = FirstLevel; l <= LastLevel; ++l) {
+        out += '[';
+        out += std::to_string(l);
+        out += "]\n";
+        for (const SetQuestion& q : set.questions) {
+            if (q.level != l)
+                continue;
+            // A question that begins with '[' would read as a marker there.
+            std::string question = q.question;
+            if (!question.empty() && question[0] == '[')
+                question[0] = '(';
+            set_text::AppendUtf8(out, question);
+            for (const std::string& a : q.answers) {
+                out += ' ';
+                set_text::AppendUtf8(out, a);
+            }
+            out += ' ';
+            out += static_cast<char>('0' + q.right);
+            out += '\n';
+        }
+    }
+    return out;
+}
+
 } // namespace quiz

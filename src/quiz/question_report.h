@@ -23,6 +23,10 @@ namespace quiz {
 // "answers": [4], "right"}]}, the texts with blanks for '_'.
 [[nodiscard]] std::string ReportJson(const QuestionSet& set);
 
+// The set as the game's question file in UTF-8: a marker line "[N]" for
+// each level 1 to 15, then its questions one a line in the set's order.
+[[nodiscard]] std::string QuestionFileUtf8(const QuestionSet& set);
+
 // The start-up's word on a set that does not play: its first errors.
 void ReportUnplayable(const QuestionSet& set, const std::string& name, std::FILE* out);
 

@@ -13,6 +13,7 @@ const { chromium } = require('playwright-core');
 const types = {
     '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
     '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.txt': 'text/plain',
+    '.css': 'text/css',
 };
 
 // Serves `root`; `overrides` maps a path ("/question.txt") to the bytes served
