@@ -106,6 +106,17 @@ test('a file with two mistakes shows both with their lines and changes nothing',
     assert.deepStrictEqual(await game.page.evaluate(storedSets), [], 'nothing kept');
     assert.strictEqual(game.frame > 0 && game.state, State.mainMenu, 'the game plays on as it was');
     if (screens) await game.page.screenshot({ path: path.join(screens, 'sets_report.png') });
+    // A file dropped on the page is read the same way.
+    await game.page.click('#sets-close');
+    const dropped = fs.readFileSync(path.join(sets, 'two_mistakes.csv')).toString('base64');
+    await game.page.evaluate((base64) => {
+        const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+        const data = new DataTransfer();
+        data.items.add(new File([bytes], 'dropped.csv', { type: 'text/csv' }));
+        document.getElementById('screen').dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true }));
+    }, dropped);
+    await game.page.locator('#sets-report .report.bad', { hasText: 'dropped.csv' }).waitFor();
+    assert.strictEqual(await game.page.locator('#sets-report li.error').count(), 2);
     await context.close();
     return game.problems;
 });
@@ -131,6 +142,11 @@ test('a good CSV becomes the playing set, across a reload and with the network o
     await context.setOffline(true);
     await game.goto();
     samePicture(await playFirstQuestion(game), expected, 'the first question offline after a reload');
+    // The editor too opens offline, on the chosen set, checked.
+    await game.page.goto(server.origin + '/editor.html');
+    await game.page.locator('#summary.good').waitFor();
+    assert.strictEqual(await game.page.locator('#set-name').inputValue(), 'one_a_level');
+    assert.strictEqual(await game.page.locator('.card').count(), 15);
     await context.close();
     return game.problems.filter((p) => !p.startsWith('request to'));
 });

@@ -256,6 +256,8 @@
             extra.append(play);
         }
         showReport('Набор по ссылке', report, extra);
+        const play = $('sets-play-link');
+        if (play) play.focus();
     }
 
     // After a restart on a new set: its report, once.
