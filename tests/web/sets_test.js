@@ -117,6 +117,17 @@ test('a file with two mistakes shows both with their lines and changes nothing',
     }, dropped);
     await game.page.locator('#sets-report .report.bad', { hasText: 'dropped.csv' }).waitFor();
     assert.strictEqual(await game.page.locator('#sets-report li.error').count(), 2);
+    // A set too large for a link (the whole shipped bank) is offered as a file.
+    const bank = fs.readFileSync(path.join(source, 'resources/question.txt')).toString('base64');
+    await game.page.evaluate((base64) => TessalySets.put({ name: 'Весь банк', file: '', format: 'questions',
+        questions: 1700, saved: 0, bytes: Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)) }), bank);
+    await game.page.click('#sets-close');
+    await game.page.click('#sets-button');
+    await game.page.locator('#sets-list li', { hasText: 'Весь банк' }).locator('button', { hasText: 'Ссылка' }).click();
+    await game.page.locator('#sets-report', { hasText: 'слишком велик для ссылки' }).waitFor();
+    const download = game.page.waitForEvent('download');
+    await game.page.locator('#sets-report button', { hasText: 'Сохранить файл' }).click();
+    assert.strictEqual((await download).suggestedFilename(), 'Весь банк.txt');
     await context.close();
     return game.problems;
 });
