@@ -1,5 +1,4 @@
 #include "quiz/question_bank.h"
-#include "quiz/question_report.h"
 #include "quiz/question_set.h"
 
 #include <algorithm>
@@ -13,8 +12,6 @@ void CopyText(const std::string& text, char* slot, size_t slotSize) {
     std::memcpy(slot, text.data(), n);
     slot[n] = '\0';
 }
-
-constexpr int FirstErrorsTold = 5;
 
 } // namespace
 
@@ -34,21 +31,6 @@ void QuestionBank::loadFromSet(const QuestionSet& set) {
         l.rightAnswer[i] = q.right;
         l.questionCount = i + 1;
     }
-}
-
-void ReportUnplayable(const QuestionSet& set, const std::string& name, std::FILE* out) {
-    std::fprintf(out, "tessaly: %s: набор вопросов не играет (ошибок: %d)\n", name.c_str(),
-                 set.errorCount());
-    int told = 0;
-    for (const Problem& p : set.problems) {
-        if (p.severity != Severity::Error)
-            continue;
-        if (told++ == FirstErrorsTold)
-            break;
-        std::fprintf(out, "tessaly: %s: %s\n", name.c_str(), ProblemLine(p).c_str());
-    }
-    if (set.errorCount() > FirstErrorsTold)
-        std::fprintf(out, "tessaly: все ошибки: tessaly --check-questions FILE\n");
 }
 
 } // namespace quiz

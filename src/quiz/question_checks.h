@@ -1,23 +1,13 @@
 #pragma once
 
 #include "quiz/question_set.h"
+#include "quiz/round_layout.h"
 #include "quiz/text_encoding.h"
 
 #include <vector>
 
 // What makes a read set playable, and what a teacher should hear about it.
 namespace quiz {
-
-// Where the round's screen draws a question and its answers: the question
-// box of drawTextWrapped, the top of the answer buttons below it, and the
-// room for an answer's label on its button (the label starts 31 pixels into
-// the 143-pixel panel).
-inline constexpr int32_t QuestionBoxX = 28;
-inline constexpr int32_t QuestionBoxY = 153;
-inline constexpr int32_t QuestionBoxWidth = 305;
-inline constexpr int32_t QuestionBoxHeight = 25;
-inline constexpr int32_t AnswerButtonsTop = 186;
-inline constexpr int32_t AnswerLabelRoom = 143 - 31;
 
 // A warning for each character that could not be kept (at most a few of each kind).
 void ReportEncodingIssues(QuestionSet& set, const std::vector<EncodingIssue>& issues);

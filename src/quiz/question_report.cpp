@@ -5,6 +5,8 @@
 namespace quiz {
 namespace {
 
+constexpr int FirstErrorsTold = 5; // at start-up; --check-questions tells them all
+
 std::string Place(const Problem& p) {
     if (p.line == 0)
         return "";
@@ -114,6 +116,21 @@ std::string ReportJson(const QuestionSet& set) {
     }
     out += "]}";
     return out;
+}
+
+void ReportUnplayable(const QuestionSet& set, const std::string& name, std::FILE* out) {
+    std::fprintf(out, "tessaly: %s: набор вопросов не играет (ошибок: %d)\n", name.c_str(),
+                 set.errorCount());
+    int told = 0;
+    for (const Problem& p : set.problems) {
+        if (p.severity != Severity::Error)
+            continue;
+        if (told++ == FirstErrorsTold)
+            break;
+        std::fprintf(out, "tessaly: %s: %s\n", name.c_str(), ProblemLine(p).c_str());
+    }
+    if (set.errorCount() > FirstErrorsTold)
+        std::fprintf(out, "tessaly: все ошибки: tessaly --check-questions FILE\n");
 }
 
 std::string QuestionFileUtf8(const QuestionSet& set) {
