@@ -14,7 +14,7 @@ const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { startServer, launchBrowser, GamePage, readShot } = require('./harness');
+const { GamePage, samePicture, runTests } = require('./harness');
 
 const [site, native, source, screens] = process.argv.slice(2).map((p) => path.resolve(p));
 const sets = path.join(source, 'tests/data/sets');
@@ -55,15 +55,6 @@ async function playFirstQuestion(game) {
     return game.picture();
 }
 
-function samePicture(actual, shotFile, what) {
-    const expected = readShot(shotFile);
-    let differ = 0, first = -1;
-    for (let i = 0; i < expected.length; ++i)
-        if (actual[i] !== expected[i]) { ++differ; if (first < 0) first = i; }
-    assert.strictEqual(differ, 0, `${what}: ${differ} pixels differ from the native shot, ` +
-        `the first at (${first % 320}, ${Math.floor(first / 320)})`);
-}
-
 const storedSets = () => new Promise((resolve) => {
     const request = indexedDB.open('tessaly', 1);
     request.onupgradeneeded = () => request.result.createObjectStore('sets', { keyPath: 'name' });
@@ -85,6 +76,18 @@ function follow(context, origin, page) {
 async function openSetsPanel(game) {
     await game.page.click('#sets-button');
     await game.page.locator('#sets').waitFor({ state: 'visible' });
+}
+
+// A set that plays, chosen through the file input: the page starts again on
+// it and shows its report.
+async function chooseFile(game, file) {
+    await openSetsPanel(game);
+    const reloaded = game.page.waitForNavigation();
+    await game.page.setInputFiles('#sets-file', file);
+    await reloaded;
+    game.frame = 0;
+    game.state = -1;
+    await game.page.locator('#sets-report .report.good').waitFor();
 }
 
 const tests = [];
@@ -137,12 +140,7 @@ test('a good CSV becomes the playing set, across a reload and with the network o
     const context = await browser.newContext({ viewport: { width: 800, height: 600 } });
     const game = await new GamePage(context, server.origin).open();
     await game.reach(State.mainMenu, 2);
-    await openSetsPanel(game);
-    const reloaded = game.page.waitForNavigation();
-    await game.page.setInputFiles('#sets-file', path.join(sets, 'one_a_level.csv'));
-    await reloaded;
-    game.frame = 0; game.state = -1;
-    await game.page.locator('#sets-report .report.good').waitFor();
+    await chooseFile(game, path.join(sets, 'one_a_level.csv'));
     assert.strictEqual(await game.page.evaluate(() => localStorage.getItem('tessaly:chosen-set')), 'one_a_level');
     await game.page.click('#sets-close');
     samePicture(await playFirstQuestion(game), expected, 'the first question after choosing the set');
@@ -168,11 +166,7 @@ test('a share link opened in a fresh browser plays the native runner\'s first qu
     const teacher = await browser.newContext({ viewport: { width: 800, height: 600 } });
     const first = await new GamePage(teacher, server.origin).open();
     await first.reach(State.mainMenu, 2);
-    await openSetsPanel(first);
-    const reloaded = first.page.waitForNavigation();
-    await first.page.setInputFiles('#sets-file', path.join(sets, 'one_a_level.txt'));
-    await reloaded;
-    await first.page.locator('#sets-report .report.good').waitFor();
+    await chooseFile(first, path.join(sets, 'one_a_level.txt'));
     await first.page.locator('#sets-list button', { hasText: 'Ссылка' }).click();
     const link = await first.page.locator('#sets-report input').inputValue();
     assert.ok(link.startsWith(server.origin + '/#questions='), link);
@@ -242,24 +236,6 @@ test('the editor writes fifteen questions that then play', async (browser, serve
     return game.problems;
 });
 
-(async () => {
-    const server = await startServer(site, { '/question.txt': builtIn });
-    const browser = await launchBrowser();
-    let failed = 0;
-    for (const { name, body } of tests) {
-        const started = Date.now();
-        try {
-            const problems = await body(browser, server);
-            assert.deepStrictEqual(problems, [], 'problems on the page');
-            console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
-        } catch (error) {
-            ++failed;
-            console.log(`FAIL ${name}\n     ${String(error.stack || error).split('\n').join('\n     ')}`);
-        }
-    }
-    await browser.close();
-    server.close();
-    if (failed === 0) for (const dir of nativeRuns) fs.rmSync(dir, { recursive: true, force: true });
-    console.log(failed === 0 ? `all ${tests.length} question-set tests passed` : `${failed} of ${tests.length} failed`);
-    process.exit(failed === 0 ? 0 : 1);
-})();
+runTests(site, { '/question.txt': builtIn }, tests, 'question-set tests', (passed) => {
+    if (passed) for (const dir of nativeRuns) fs.rmSync(dir, { recursive: true, force: true });
+});
