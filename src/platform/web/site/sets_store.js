@@ -80,13 +80,16 @@
         remove: (name) => withStore('readwrite', (store) => store.delete(name)),
         chosen: chosen,
         choose: choose,
-        // The chosen set's bytes, or null for the built-in questions.
+        // The chosen set's bytes, or null for the built-in questions (also when
+        // the storage fails or does not answer within a few seconds: the game
+        // must start).
         chosenBytes: () => {
             const name = chosen();
             if (!name || !window.indexedDB) return Promise.resolve(null);
-            return withStore('readonly', (store) => store.get(name))
+            const read = withStore('readonly', (store) => store.get(name))
                 .then((set) => (set ? set.bytes : null))
                 .catch(() => null);
+            return Promise.race([read, new Promise((resolve) => setTimeout(() => resolve(null), 5000))]);
         },
         // A name not yet taken: base, then "base 2", "base 3"...
         freeName: (base) => window.TessalySets.list().then((sets) => {
