@@ -75,6 +75,7 @@ soak: deps
 	rm -rf $(SOAK_HOME) && mkdir -p $(SOAK_HOME)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	    ./$(BUILD_SAN)/tessaly --home $(SOAK_HOME) --monkey $(SOAK_SEED) $(SOAK_FRAMES)
+	$(MAKE) build && TESSALY_SOAK=300 ./$(BUILD)/tessaly_tests --gtest_filter='RecordsSoak.*'
 # --- end of reliability
 
 # Runs every script of docs/screens/scripts/ through the headless runner, each

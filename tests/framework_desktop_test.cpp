@@ -81,6 +81,22 @@ TEST_F(DesktopTest, StylusIsPostedInPanelCoordinates) {
     game.Close();
 }
 
+// A double tap's slop is measured on the window: one point of the picture
+// spans the window's scale in pixels.
+TEST(DesktopScale, APointSpansTheWindowsScale) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        GTEST_SKIP() << "no video driver: " << SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    platform::SdlBackend backend{platform::DesktopOptions{3, false}};
+    platform::SetBackend(&backend);
+    FramesGame game;
+    ASSERT_TRUE(game.Start());
+    EXPECT_DOUBLE_EQ(backend.PixelsPerPoint(), 3.0);
+    game.Close();
+    platform::SetBackend(nullptr);
+}
+
 // Keys go by their place on the keyboard: the key of 'A' on a Russian layout
 // (its character 'ф') is still the device's 'A'.
 TEST_F(DesktopTest, KeysArePostedAsDeviceCodesByTheirPlace) {

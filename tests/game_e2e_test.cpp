@@ -141,20 +141,6 @@ TEST(GameRound, HomeRecordsNothingAndTheNextGameStartsAfresh) {
     EXPECT_EQ(r.player(0).games, 4);
 }
 
-TEST(GameRound, TakingTheMoneyDuringAWrongRevealKeepsTheRungBelow) {
-    e2e::Sandbox box("all_a.txt");
-    box.writeSettings(annaSettings());
-    Script s = toFirstQuestion();
-    climbTo(s, 7);
-    s.tap(Answer[1], 1).tap(e2e::TakeMoney, 1).tap(e2e::Yes, 3);
-    const e2e::Result r = box.run(s);
-    ASSERT_EQ(r.exitCode, 0) << r.trace;
-    EXPECT_EQ(r.player(0).winnings, 500 + 2000);
-    EXPECT_EQ(r.player(0).games, 4);
-    EXPECT_EQ(r.entries(StateDialog), 1); // the game-over message never came
-    EXPECT_EQ(r.lastState(), StateNewGame);
-}
-
 TEST(GameRound, ExitNoKeepsTheGameAndYesEndsWithoutRecording) {
     e2e::Sandbox box("all_a.txt");
     box.writeSettings(annaSettings());
@@ -271,9 +257,11 @@ TEST(Lifelines, FiftyFiftyHidesTwoWrongAnswersThatCannotBeTapped) {
     ASSERT_EQ(removed.size(), 2u);
     EXPECT_NE(removed[0], 0); // A is right and stays
 
-    // The same run again (the virtual clock repeats the draw), now tapping
-    // where the removed answers stood: nothing happens. Then A, right, and
-    // question 2 shows all four answers.
+    // The same run again (the virtual clock repeats the draw, and ANNA's
+    // memory of the question shown is forgotten so that the same one comes
+    // again), now tapping where the removed answers stood: nothing happens.
+    // Then A, right, and question 2 shows all four answers.
+    e2e::fs::remove(box.seenPath());
     s.tap(Answer[removed[0]], 16).tap(Answer[removed[1]], 16).answer(0).shot("next");
     const e2e::Result second = box.run(s);
     ASSERT_EQ(second.exitCode, 0) << second.trace;

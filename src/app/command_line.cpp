@@ -9,7 +9,8 @@ const char* Usage() {
     return "usage: tessaly [--home DIR] [--program-dir DIR] [--questions FILE]\n"
            "               [--check-questions FILE]\n"
            "               [--script FILE [--shots DIR] [--trace]] [--monkey SEED FRAMES]\n"
-           "               [--scale N] [--fullscreen] [--help] [--version]\n"
+           "               [--scale N] [--fullscreen] [--import-records FILE]\n"
+           "               [--help] [--version]\n"
            "  --home DIR         folder of the settings file (default: the per-user data folder)\n"
            "  --program-dir DIR  the program's folder, where question.txt is looked for\n"
            "                     (then in DIR/../share/tessaly/; default: the program's folder)\n"
@@ -24,6 +25,9 @@ const char* Usage() {
            "                     checking the players' records and the settings file\n"
            "  --scale N          first window size: 320x240 times N (1 to 16, default 2)\n"
            "  --fullscreen       start in full screen (F11 or Alt+Enter toggles)\n"
+           "  --import-records FILE  make FILE (a Tessaly_def.ini exported from the page or\n"
+           "                     another machine, with Tessaly_seen.dat beside it when\n"
+           "                     there is one) the players' records of the home folder\n"
            "  --help             this text\n"
            "  --version          the program's version\n";
 }
@@ -58,6 +62,8 @@ bool ParseCommandLine(int argc, const char* const* argv, Options& options, std::
             text = &options.script;
         else if (arg == "--shots")
             text = &options.shots;
+        else if (arg == "--import-records")
+            text = &options.importRecords;
         if (text != nullptr || arg == "--scale") {
             if (i + 1 >= argc) {
                 error = "missing value after " + arg;

@@ -20,6 +20,8 @@ struct Options {
     bool fullscreen = false;
     bool help = false;
     bool version = false;
+
+    std::string importRecords; // --import-records FILE: records brought from elsewhere
 };
 
 // Fills options from the arguments. False for an unknown option, a missing

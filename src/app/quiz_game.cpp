@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "quiz/question_bank.h"
+#include "quiz/seen_store.h"
 #include "ui/sheet_regions.h"
 #include "ui/widget_touch.h"
 
@@ -16,7 +17,6 @@ uint8_t penDown = 0;
 uint8_t clickArmed = 1;
 int32_t penX = 0;
 int32_t penY = 0;
-KeyPress keyPresses[KeysInFlight];
 
 namespace {
 
@@ -28,6 +28,7 @@ constexpr int32_t LogoHeight = sheet::Logo.bottom - sheet::Logo.top; // 122
 
 QuizGame::QuizGame() {
     title = u"Tessaly";
+    ResetInput();
     orientation = 1; // landscape: the game draws a 320x240 frame
 }
 
@@ -44,7 +45,8 @@ bool QuizGame::OnInit() {
     animCounter = 255;
     messageDialog.dialogResult = DialogOpen;
     quiz::loadQuestionFile();
-    menus::loadSettings(); // sound on, no players, when there is no settings file
+    menus::loadSettings();     // sound on, no players, when there is no settings file
+    quiz::loadSeenQuestions(); // after the table: a memory belongs to its slot's player
     openSound();
     platform::ReseedFromClock();
     return true;
@@ -107,6 +109,7 @@ std::unique_ptr<Picture> QuizGame::makeLogo() {
 void QuizGame::OnShutdown() {
     speaker.close();
     menus::saveSettings(); // not writable: reported once, the old file stays whole
+    quiz::saveSeenQuestions();
     picBackdrop.reset();
     picFont.reset();
     picSheet.reset();
@@ -120,9 +123,8 @@ void QuizGame::OnFrame() {
     if (canvas == nullptr) {
         return; // no back buffer: this frame draws and presents nothing
     }
-    NoteScreenDrawn(static_cast<int32_t>(appState));
     drawState(*canvas);
-    AdvanceKeys(*this);
+    EndInputFrame();
     saveChanges();
     platform::Sleep(FrameSleepMs);
     // A screen that confirmed the exit has closed the game: the Screen is
@@ -136,9 +138,12 @@ void QuizGame::OnFrame() {
 // deleted, the speaker, the chosen player) is written in the frame that made
 // it, before the screen can show it; a frame that changed nothing writes
 // nothing. A name being typed is no change yet: it counts from its "Ок".
+// The memory of the questions shown goes beside it in the same frame.
 void QuizGame::saveChanges() {
-    if (appState != AppState::NewPlayerScreen)
+    if (appState != AppState::NewPlayerScreen) {
         menus::saveSettingsIfChanged();
+        quiz::saveSeenQuestionsIfChanged();
+    }
 }
 
 // A state set during a frame is drawn from the next frame on.
@@ -181,14 +186,8 @@ int32_t QuizGame::TraceState() const {
 // A key down is recorded like the pen; the widget whose Shortcut holds the
 // key turns it into a tap in the two frames that follow (ui/widget_touch.cpp).
 // A key is a whole tap when it goes down, so its key up has nothing to do.
-// With every entry in flight (four keys in one frame) a further key is lost.
 void QuizGame::OnKeyDown(int32_t key) {
-    for (KeyPress& k : keyPresses) {
-        if (k.code == 0) {
-            k = KeyPress{key, KeyPhase::Down, appState};
-            return;
-        }
-    }
+    NoteKeyDown(key);
 }
 
 void QuizGame::OnKeyUp(int32_t) {}
@@ -197,13 +196,14 @@ void QuizGame::OnKeyUp(int32_t) {}
 // that follow. Moves are not recorded: while held, the pen point stays where
 // the stylus touched down.
 void QuizGame::OnStylusDown(Point p) {
-    NotePressStarted(); // on the screen the last frame showed
+    NoteStylusDown(p.x, p.y); // on the screen the last frame showed
     penDown = 1;
     penX = p.x;
     penY = p.y;
 }
 
 void QuizGame::OnStylusUp(Point p) {
+    NoteStylusUp(p.x, p.y);
     penDown = 0;
     penX = p.x;
     penY = p.y;

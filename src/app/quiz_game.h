@@ -59,17 +59,19 @@ class QuizGame : public framework::Game {
     bool imageButton(Canvas& canvas, int32_t x, int32_t y, const Rect& source, Shortcut keys = {});
     bool textButton(Canvas& canvas, int32_t x, int32_t y, const char* label, int32_t color,
                     int32_t pressedColor, Shortcut keys = {});
+    // live false: drawn as always, but dead (the round's reveal).
     bool lifelineButton(Canvas& canvas, int32_t x, int32_t y, int32_t row, int32_t used,
-                        Shortcut keys = {});
+                        Shortcut keys = {}, bool live = true);
     void keyButton(Canvas& canvas, int32_t x, int32_t y, const char* label, int32_t color,
                    char* buffer, int32_t maxLength, Shortcut keys = {});
+    // A key of the same look that takes back the last character of buffer
+    // (dead while buffer is empty).
+    void eraseKeyButton(Canvas& canvas, int32_t x, int32_t y, const char* label, int32_t color,
+                        char* buffer, Shortcut keys = {});
     bool answerButton(Canvas& canvas, int32_t x, int32_t y, const char* text, int32_t color,
                       int32_t pressedColor, int32_t letter, AnswerLook look, Shortcut keys = {});
     void radioRow(Canvas& canvas, int32_t x, int32_t y, const char* label, int32_t color,
                   uint8_t& selected, uint8_t index, Shortcut keys = {});
-    // A key with no button on the screen (Backspace of the name entry):
-    // true when its key makes a tap, with the click of a button.
-    bool keyOnlyButton(Shortcut keys);
     void openDialog(int32_t x, int32_t y, const char* text, int32_t color, int32_t kind);
     void dialogFrame(Canvas& canvas);
 
@@ -106,6 +108,8 @@ class QuizGame : public framework::Game {
     std::unique_ptr<Picture> loadPicture(int32_t id, int32_t width, int32_t height);
     std::unique_ptr<Picture> makeLogo();
     void openSound();
+    void drawKey(Canvas& canvas, int32_t x, int32_t y, const char* label, int32_t color,
+                 bool pressed);
     // The screen of the current AppState.
     void drawState(Canvas& canvas);
     // Writes the players' table when this frame changed it.
@@ -137,18 +141,6 @@ extern uint8_t clickArmed; // 1 when the next press may sound the click
 extern int32_t penX;       // logical point of the last stylus down or up
 extern int32_t penY;
 
-// The keys that went down and are not yet spent, as the key down hook records
-// them, read and consumed by the widgets whose Shortcut holds them (see
-// ui/widget_touch.cpp). Several, so that keys typed quickly, one still held
-// as the next goes down, are all taken. Process-wide, like the pen.
-enum class KeyPhase : uint8_t { Down, Pressed, Lifted };
-struct KeyPress {
-    int32_t code = 0; // device key code, 0 for a free entry
-    KeyPhase phase = KeyPhase::Down;
-    AppState screen = AppState::IntroSpin; // the screen it went down on
-};
-inline constexpr int KeysInFlight = 4;
-extern KeyPress keyPresses[KeysInFlight];
 extern float backdropAngle; // radians; the turning never resets
 extern float logoAngle;
 

@@ -3,6 +3,7 @@
 #include "menus/player_table.h"
 #include "menus/top_bar.h"
 #include "ui/sheet_regions.h"
+#include "ui/widget_touch.h"
 
 // The main menu: its panels unfolding, then its buttons.
 
@@ -12,6 +13,40 @@ namespace {
 
 constexpr int32_t UnfoldedAt = 255;
 
+// The four buttons of the menu, in drawing order, over the four panels.
+enum class MenuChoice { Rules, NewGame, About, Records };
+struct MenuButton {
+    int32_t x, y;
+    const char* label;
+    Shortcut keys;
+    MenuChoice choice;
+};
+constexpr MenuButton MenuButtons[4] = {
+    {10, 171, texts::RulesButton, {keys::Letter('R'), keys::F1}, MenuChoice::Rules},
+    {170, 171, texts::NewGameButton, {keys::Return, keys::Letter('N')}, MenuChoice::NewGame},
+    {10, 201, texts::AboutButton, {keys::Letter('C')}, MenuChoice::About},
+    {170, 201, texts::RecordsButton, {keys::Letter('H')}, MenuChoice::Records},
+};
+
+void choose(QuizGame& game, MenuChoice choice) {
+    switch (choice) {
+    case MenuChoice::Rules:
+        game.appState = AppState::RulesScreen;
+        break;
+    case MenuChoice::NewGame:
+        game.playCue(CueAccept);
+        game.appState = AppState::NewGameScreen;
+        break;
+    case MenuChoice::About:
+        game.appState = AppState::AboutScreen;
+        break;
+    case MenuChoice::Records:
+        game.playCue(CueAccept);
+        game.appState = AppState::RecordsScreen;
+        break;
+    }
+}
+
 } // namespace
 
 void fadeInFrame(QuizGame& game, Canvas& canvas) {
@@ -19,14 +54,14 @@ void fadeInFrame(QuizGame& game, Canvas& canvas) {
     game.animCounter += 10;
     drawSeparator(game, canvas, 180);
     drawSeparator(game, canvas, 210);
-    // The four panels open from their middle lines.
+    // The four panels open from their middle lines. They are the buttons
+    // appearing: a press begun on one now counts for it once it is live.
     const int32_t e = game.animCounter / 22;
-    const Rect panels[4] = {{10, 182 - e, 153, 183 + e},
-                            {170, 182 - e, 313, 183 + e},
-                            {10, 212 - e, 153, 213 + e},
-                            {170, 212 - e, 313, 213 + e}};
-    for (const Rect& panel : panels)
-        canvas.PutScaled(panel, *game.picSheet, sheet::PlainPanel);
+    for (const MenuButton& b : MenuButtons) {
+        canvas.PutScaled(Rect{b.x, b.y + 11 - e, b.x + 143, b.y + 12 + e}, *game.picSheet,
+                         sheet::PlainPanel);
+        ShowWidget({WidgetKind::Text, b.x, b.y, b.label});
+    }
     if (game.animCounter >= UnfoldedAt)
         game.appState = AppState::MainMenu;
 }
@@ -45,22 +80,9 @@ void mainMenuFrame(QuizGame& game, Canvas& canvas) {
         openMenuBox(game, PendingAction::PendingExit, texts::ExitQuestion, DialogYesNo);
     drawSeparator(game, canvas, 180);
     drawSeparator(game, canvas, 210);
-
-    if (game.textButton(canvas, 10, 171, texts::RulesButton, LabelColor, PressedColor,
-                        {keys::Letter('R'), keys::F1}))
-        game.appState = AppState::RulesScreen;
-    if (game.textButton(canvas, 170, 171, texts::NewGameButton, LabelColor, PressedColor,
-                        {keys::Return, keys::Letter('N')})) {
-        game.playCue(CueAccept);
-        game.appState = AppState::NewGameScreen;
-    }
-    if (game.textButton(canvas, 10, 201, texts::AboutButton, LabelColor, PressedColor,
-                        {keys::Letter('C')}))
-        game.appState = AppState::AboutScreen;
-    if (game.textButton(canvas, 170, 201, texts::RecordsButton, LabelColor, PressedColor,
-                        {keys::Letter('H')})) {
-        game.playCue(CueAccept);
-        game.appState = AppState::RecordsScreen;
+    for (const MenuButton& b : MenuButtons) {
+        if (game.textButton(canvas, b.x, b.y, b.label, LabelColor, PressedColor, b.keys))
+            choose(game, b.choice);
     }
     game.drawText(canvas, 2, 230, texts::Version, TitleColor);
 }

@@ -26,6 +26,9 @@ inline constexpr char Version[] = "v 1.2";
 // Ок
 inline constexpr char BackButton[] = "\xCE\xEA";
 
+// <, the key that takes back the last letter of a name
+inline constexpr char EraseKey[] = "<";
+
 // ПРАВИЛА ИГРЫ
 inline constexpr char RulesTitle[] = "\xCF\xD0\xC0\xC2\xC8\xCB\xC0 \xC8\xC3\xD0\xDB";
 

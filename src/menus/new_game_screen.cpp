@@ -2,6 +2,7 @@
 #include "menus/menu_texts.h"
 #include "menus/player_table.h"
 #include "quiz/question_bank.h"
+#include "quiz/seen_store.h"
 
 // The new-game screen: the packed list of players, deleting and creating
 // players, and the start of a game.
@@ -38,8 +39,10 @@ void playerList(QuizGame& game, Canvas& canvas) {
 void playerButtons(QuizGame& game, Canvas& canvas, int32_t playerColor) {
     PlayerTable& table = playerTable();
     if (game.pendingAction == PendingAction::PendingDeletePlayer) {
-        if (messageDialog.dialogResult == 0)
+        if (messageDialog.dialogResult == 0) {
+            quiz::forgetPlayerQuestions(table.currentPlayer);
             deleteCurrentPlayer(table);
+        }
         game.pendingAction = PendingAction::None;
         messageDialog.dialogResult = DialogOpen;
     }
@@ -49,10 +52,15 @@ void playerButtons(QuizGame& game, Canvas& canvas, int32_t playerColor) {
         openMenuBox(game, PendingAction::PendingDeletePlayer, texts::DeleteQuestion, DialogYesNo);
     if (game.textButton(canvas, 180, 181, texts::NewPlayerButton, LabelColor, PressedColor,
                         {keys::Letter('N')})) {
-        if (createPlayer(table))
+        const uint8_t chosen = table.currentPlayer;
+        if (createPlayer(table)) {
+            // The slot was free; whatever it remembered is not the new player's.
+            quiz::forgetPlayerQuestions(table.currentPlayer);
+            beginNameEntry(chosen); // the player counts from "Ок"
             game.appState = AppState::NewPlayerScreen;
-        else
+        } else {
             openMenuBox(game, PendingAction::None, texts::NoFreeSlot, DialogInfo);
+        }
         game.pendingAction = PendingAction::None;
     }
 }

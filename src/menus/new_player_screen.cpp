@@ -14,6 +14,8 @@ namespace {
 
 constexpr int KeyCount = 26;
 constexpr int KeysPerRow = 13;
+constexpr int32_t EraseKeyX = 12 + 23 * (KeysPerRow - 1); // under "Z"
+constexpr int32_t EraseKeyY = 160;
 
 } // namespace
 
@@ -29,12 +31,10 @@ void newPlayerFrame(QuizGame& game, Canvas& canvas) {
                        game.textBuffer, LabelColor, name, MaxNameLength,
                        {keys::Letter(static_cast<char>('A' + k))});
     }
-    // Backspace takes back the last letter; it has no key on the screen.
-    if (game.keyOnlyButton({keys::Backspace})) {
-        const size_t length = std::strlen(name);
-        if (length > 0)
-            name[length - 1] = '\0';
-    }
+    // The key that takes back the last letter, under the last key of the
+    // keyboard, and Backspace.
+    game.eraseKeyButton(canvas, EraseKeyX, EraseKeyY, texts::EraseKey, LabelColor, name,
+                        {keys::Backspace});
     std::snprintf(game.textBuffer, sizeof game.textBuffer, texts::NameLineFormat, name);
     game.drawText(canvas, 50, 80, game.textBuffer, LabelColor);
 
@@ -45,11 +45,13 @@ void newPlayerFrame(QuizGame& game, Canvas& canvas) {
         game.appState = AppState::NewGameScreen;
         std::memset(name, 0, NameSize); // the slot is free again
         table.currentPlayer = 0;
+        endNameEntry();
     }
     if (game.textButton(canvas, 180, 191, texts::BackButton, LabelColor, PressedColor,
                         {keys::Return})) {
         game.animCounter = ReturnFadeStart;
         game.appState = AppState::NewGameScreen;
+        endNameEntry(); // the player exists from now on
     }
 }
 

@@ -48,12 +48,19 @@ class Backend {
     // The 240x320 portrait panel, in pixels.
     [[nodiscard]] virtual int32_t ScreenWidth() const { return 240; }
     [[nodiscard]] virtual int32_t ScreenHeight() const { return 320; }
+    // How many pixels of the player's screen one point of the picture spans
+    // now (the window's or the page's scale): the slop of a double tap is
+    // measured on the screen, where the finger or the mouse is. 1 unscaled.
+    [[nodiscard]] virtual double PixelsPerPoint() const { return 1.0; }
 
     virtual std::unique_ptr<Presenter> CreatePresenter(Window& target, int32_t width,
                                                        int32_t height) = 0;
     virtual void ShowMessageBox(const char16_t* text, const char16_t* caption) = 0;
     virtual void MinimiseWindow(Window& target) = 0; // brings the desktop forward
     virtual AudioDevice& Audio() = 0;
+    // Shows outside the picture (the window's title, a line of the page) why
+    // the players' records are not being saved, in UTF-8; null clears it.
+    virtual void ShowSaveProblem(const char* line) { (void)line; }
 
     // Called by Window::Destroy after the destroy message.
     void ForgetWindow(Window& gone);

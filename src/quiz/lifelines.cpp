@@ -84,13 +84,14 @@ void finishLifeline(QuizGame& game) {
     }
 }
 
-void lifelineButtons(QuizGame& game, Canvas& canvas) {
+void lifelineButtons(QuizGame& game, Canvas& canvas, bool live) {
     // "50 X 50" F (fifty), the call to a friend P (phone), the audience V (vote).
     constexpr Shortcut LifelineKeys[LifelineCount] = {
         {keys::Letter('F')}, {keys::Letter('P')}, {keys::Letter('V')}};
     const menus::PlayerTable& table = menus::playerTable();
     for (int i = 0; i < LifelineCount; ++i) {
-        if (game.lifelineButton(canvas, 20, 40 + 26 * i, i, table.lifelineUsed[i], LifelineKeys[i]))
+        if (game.lifelineButton(canvas, 20, 40 + 26 * i, i, table.lifelineUsed[i], LifelineKeys[i],
+                                live))
             openRoundBox(game, static_cast<PendingAction>(32 + i), texts::LifelineQuestion,
                          DialogYesNo);
     }

@@ -6,6 +6,7 @@
 #include "quiz/question_file_reader.h"
 #include "quiz/question_report.h"
 #include "quiz/question_set.h"
+#include "quiz/seen_store.h"
 #include "quiz/text_encoding.h"
 
 #include <algorithm>
@@ -137,7 +138,7 @@ void loadQuestionFile() {
 }
 
 int pickQuestion(int level) {
-    return bank.pickQuestion(level);
+    return pickUnseenQuestion(bank, level);
 }
 
 int levelTotal(int first, int last) {

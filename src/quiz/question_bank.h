@@ -63,8 +63,12 @@ struct QuestionBank {
 // leaves every level empty too and prints its first errors on standard error.
 void loadQuestionFile();
 
-// The process-wide bank's pickQuestion and levelTotal.
+// The process-wide bank's draw for the current player: like
+// QuestionBank::pickQuestion, but among the questions of the level that the
+// player has not been shown yet, and the question drawn counts as shown
+// (seen_store.h). A player who has seen nothing draws what pickQuestion does.
 [[nodiscard]] int pickQuestion(int level);
+// The process-wide bank's levelTotal.
 [[nodiscard]] int levelTotal(int first, int last);
 
 } // namespace quiz

@@ -58,12 +58,16 @@ void QuizGame::roundFrame(Canvas& canvas, int32_t phase) {
         }
         quiz::resetBoxResult();
     }
-    if (lifelineButton(canvas, 20, 10, TakeMoneyRow, 0, {keys::Letter('T')}))
+    // Once an answer is chosen it decides the game: while it is shown, taking
+    // the money and the lifelines are drawn as always but take no press. The
+    // top bar stays live.
+    const bool choosing = phase == 0;
+    if (lifelineButton(canvas, 20, 10, TakeMoneyRow, 0, {keys::Letter('T')}, choosing))
         quiz::openRoundBox(*this, PendingAction::PendingTakeMoney, quiz::texts::TakeMoneyQuestion,
                            DialogYesNo);
 
     quiz::finishLifeline(*this);
-    quiz::lifelineButtons(*this, canvas);
+    quiz::lifelineButtons(*this, canvas, choosing);
 
     quiz::drawLadder(*this, canvas);
     quiz::drawQuestion(*this, canvas);

@@ -42,8 +42,9 @@ bool openRoundBox(QuizGame& game, PendingAction action, const char* text, int32_
 
 // Step 10: carries out a lifeline whose box has been answered.
 void finishLifeline(QuizGame& game);
-// Step 11: the three lifeline buttons and their confirmation box.
-void lifelineButtons(QuizGame& game, Canvas& canvas);
+// Step 11: the three lifeline buttons and their confirmation box; dead but
+// drawn as always when not live.
+void lifelineButtons(QuizGame& game, Canvas& canvas, bool live);
 
 // Steps 12 to 14: ladder, question panel and text, separator lines.
 void drawLadder(QuizGame& game, Canvas& canvas);

@@ -6,22 +6,43 @@
 
 class QuizGame;
 
-// What the stylus does to a widget in this frame.
+// What the stylus or a key does to a widget in this frame.
 enum class Touch { None, Pressed, Tapped };
 
-// The one tap rule of every widget, for the stylus and for the widget's
-// keys; see widget_touch.cpp for the tables.
-Touch TouchWidget(QuizGame& game, bool inHitArea, Shortcut keys = {});
+// A widget as the player sees it: its kind, its place and what it shows (the
+// label or the answer text it draws, the same pointer every frame while it
+// stands there). Two frames show the same widget when their ids are equal.
+enum class WidgetKind : int32_t { Image, Text, Lifeline, Key, Answer, Radio, KeyOnly };
+struct WidgetId {
+    WidgetKind kind = WidgetKind::Image;
+    int32_t x = 0;
+    int32_t y = 0;
+    const void* shows = nullptr;
 
-// Called once after each frame has drawn: a key shown pressed in it is lifted
-// for the next frame; a key that no widget of its screen took is dropped.
-void AdvanceKeys(const QuizGame& game);
+    [[nodiscard]] bool operator==(const WidgetId&) const = default;
+};
 
-// What the rule needs to know of screens: each frame names the screen it is
-// about to draw (its AppState), and the stylus-down hook marks the press as
-// made on the screen the player saw, the one the last frame drew.
-void NoteScreenDrawn(int32_t screen);
-void NotePressStarted();
+// The one input rule of every widget, for the stylus and for the widget's
+// keys; see widget_touch.cpp for the table. Every widget calls it once per
+// frame as it is drawn, live or not: a dead one is seen but never touched.
+Touch TouchWidget(QuizGame& game, const WidgetId& id, bool live, bool inHitArea,
+                  Shortcut keys = {});
+
+// A widget drawn this frame that is not read yet (the main menu's buttons
+// while their panels unfold): a press begun on it counts once it is live.
+void ShowWidget(const WidgetId& id);
+
+// Called once after each frame has drawn: what it showed becomes what the
+// player sees; keys and the pen move on to their next phase.
+void EndInputFrame();
+
+// The hooks' side of the rule: each press is bound to what the player saw.
+void NoteStylusDown(int32_t x, int32_t y);
+void NoteStylusUp(int32_t x, int32_t y);
+void NoteKeyDown(int32_t code);
+
+// Forgets every press and every frame shown (a new game object).
+void ResetInput();
 
 // Hit areas: strict excludes all four edges of (x, y, x + w, y + h), inclusive
 // includes them. Both read the pen point the stylus hooks recorded.

@@ -30,7 +30,8 @@ bool QuizGame::imageButton(Canvas& canvas, int32_t x, int32_t y, const Rect& sou
                            Shortcut keys) {
     const int32_t w = source.right - source.left;
     const int32_t h = source.bottom - source.top;
-    const Touch touch = TouchWidget(*this, PenInsideStrict(x, y, w, h), keys);
+    const Touch touch = TouchWidget(*this, {WidgetKind::Image, x, y, nullptr}, true,
+                                    PenInsideStrict(x, y, w, h), keys);
     // The pressed icon stands below the plain one; its first row is skipped.
     Rect look = source;
     if (touch == Touch::Pressed) {
@@ -44,9 +45,8 @@ bool QuizGame::imageButton(Canvas& canvas, int32_t x, int32_t y, const Rect& sou
 bool QuizGame::textButton(Canvas& canvas, int32_t x, int32_t y, const char* label, int32_t color,
                           int32_t pressedColor, Shortcut keys) {
     const bool live = color > LabelColorThreshold;
-    const Touch touch =
-        live ? TouchWidget(*this, PenInsideInclusive(x, y, PanelWidth, PanelHeight), keys)
-             : Touch::None;
+    const Touch touch = TouchWidget(*this, {WidgetKind::Text, x, y, label}, live,
+                                    PenInsideInclusive(x, y, PanelWidth, PanelHeight), keys);
     canvas.SetOpacity(255);
     canvas.Put(x, y, *picSheet, sheet::PlainPanel);
     drawText(canvas, CenteredLabelX(x, label), y + 6, label,
@@ -55,11 +55,11 @@ bool QuizGame::textButton(Canvas& canvas, int32_t x, int32_t y, const char* labe
 }
 
 bool QuizGame::lifelineButton(Canvas& canvas, int32_t x, int32_t y, int32_t row, int32_t used,
-                              Shortcut keys) {
+                              Shortcut keys, bool live) {
+    const Touch touch = TouchWidget(*this, {WidgetKind::Lifeline, x, y, nullptr}, live && used == 0,
+                                    PenInsideStrict(x, y, 35, 22), keys);
     int32_t left = LifelineUsedLeft;
-    Touch touch = Touch::None;
     if (used == 0) {
-        touch = TouchWidget(*this, PenInsideStrict(x, y, 35, 22), keys);
         left = touch == Touch::Pressed ? LifelinePressedLeft : LifelinePlainLeft;
     }
     const Rect cell{left, 23 * row, left + 35, 23 * row + 23};
@@ -71,14 +71,28 @@ bool QuizGame::lifelineButton(Canvas& canvas, int32_t x, int32_t y, int32_t row,
 void QuizGame::keyButton(Canvas& canvas, int32_t x, int32_t y, const char* label, int32_t color,
                          char* buffer, int32_t maxLength, Shortcut keys) {
     const auto length = static_cast<int32_t>(std::strlen(buffer));
-    const bool live = length < maxLength;
-    const Touch touch =
-        live ? TouchWidget(*this, PenInsideStrict(x, y, 15, 15), keys) : Touch::None;
+    const Touch touch = TouchWidget(*this, {WidgetKind::Key, x, y, label}, length < maxLength,
+                                    PenInsideStrict(x, y, 15, 15), keys);
     if (touch == Touch::Tapped) {
         buffer[length] = label[0];
         buffer[length + 1] = '\0';
     }
-    const bool pressed = touch == Touch::Pressed;
+    drawKey(canvas, x, y, label, color, touch == Touch::Pressed);
+}
+
+void QuizGame::eraseKeyButton(Canvas& canvas, int32_t x, int32_t y, const char* label,
+                              int32_t color, char* buffer, Shortcut keys) {
+    const auto length = static_cast<int32_t>(std::strlen(buffer));
+    const Touch touch = TouchWidget(*this, {WidgetKind::Key, x, y, label}, length > 0,
+                                    PenInsideStrict(x, y, 15, 15), keys);
+    if (touch == Touch::Tapped) {
+        buffer[length - 1] = '\0';
+    }
+    drawKey(canvas, x, y, label, color, touch == Touch::Pressed);
+}
+
+void QuizGame::drawKey(Canvas& canvas, int32_t x, int32_t y, const char* label, int32_t color,
+                       bool pressed) {
     canvas.SetOpacity(pressed ? KeyPressedOpacity : 255);
     canvas.Put(x, y, *picSheet, sheet::KeyLeftEnd);
     canvas.Put(x + 10, y, *picSheet, sheet::KeyRightEnd);
@@ -91,10 +105,9 @@ bool QuizGame::answerButton(Canvas& canvas, int32_t x, int32_t y, const char* te
     if (code >= 1 && code <= 4) {
         return false; // removed by "50 X 50": neither drawn nor live
     }
-    Touch touch = Touch::None;
-    if (look == AnswerLook::Plain) {
-        touch = TouchWidget(*this, PenInsideInclusive(x, y, PanelWidth, PanelHeight), keys);
-    }
+    const Touch touch =
+        TouchWidget(*this, {WidgetKind::Answer, x, y, text}, look == AnswerLook::Plain,
+                    PenInsideInclusive(x, y, PanelWidth, PanelHeight), keys);
     Rect panel = sheet::PlainPanel;
     if (look == AnswerLook::Right) {
         panel = sheet::GreenPanel;
@@ -115,11 +128,8 @@ void QuizGame::radioRow(Canvas& canvas, int32_t x, int32_t y, const char* label,
     // The mark is drawn before the tap is read: a new choice shows next frame.
     canvas.Put(x, y - 2, *picSheet, selected == index ? sheet::RadioSelected : sheet::RadioEmpty);
     drawText(canvas, x + 15, y, label, color);
-    if (TouchWidget(*this, PenInsideStrict(x, y - 2, 100, 11), keys) == Touch::Tapped) {
+    if (TouchWidget(*this, {WidgetKind::Radio, x, y, label}, true,
+                    PenInsideStrict(x, y - 2, 100, 11), keys) == Touch::Tapped) {
         selected = index;
     }
-}
-
-bool QuizGame::keyOnlyButton(Shortcut keys) {
-    return TouchWidget(*this, false, keys) == Touch::Tapped;
 }

@@ -56,7 +56,7 @@ async function playFirstQuestion(game) {
 }
 
 const storedSets = () => new Promise((resolve) => {
-    const request = indexedDB.open('tessaly', 1);
+    const request = indexedDB.open('tessaly-sets', 1);
     request.onupgradeneeded = () => request.result.createObjectStore('sets', { keyPath: 'name' });
     request.onsuccess = () => {
         const all = request.result.transaction('sets').objectStore('sets').getAllKeys();

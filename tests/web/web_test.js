@@ -1,6 +1,7 @@
 // The browser build in Debian's Chromium: the same pixels as the native
 // headless runner, a whole game by touch with the records kept across a
-// reload, offline play after one visit, the audio after the first tap, the
+// reload and the questions shown stored beside them as the native program
+// writes them, offline play after one visit, the audio after the first tap, the
 // end of the game and a fatal error shown in the page; on every page no
 // console error, no uncaught exception, no request to another origin.
 //
@@ -13,6 +14,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { startServer, launchBrowser, GamePage, readShot } = require('./harness');
+const { questionsOf, questionHash, seenFile } = require('./seen_file');
 
 const [site, native, source] = process.argv.slice(2).map((p) => path.resolve(p));
 const testQuestions = fs.readFileSync(path.join(source, 'tests/data/game/all_a.txt'));
@@ -155,6 +157,19 @@ test('a game by touch alone, its record kept across a reload', async (browser, s
     web.fill(0, 220, 224);
     desktop.fill(0, 220, 224);
     assert.deepStrictEqual(web, desktop, 'the stored settings file is the native program\'s');
+    // The questions shown, beside it: ANNA has seen one question of level 1
+    // and the one of level 2 that the settings file names, in the browser as
+    // in the native program, in the documented layout.
+    const levels = questionsOf(testQuestions);
+    const seenBy = (settings) => levels[1].map((q) => seenFile(['ANNA'], [{
+        1: [questionHash(q)], 2: [questionHash(levels[2][settings.readInt32LE(220)])] }]));
+    const webSeen = Buffer.from(await game.page.evaluate(() =>
+        localStorage.getItem('tessaly:Tessaly_seen.dat')) || '', 'base64');
+    assert.ok(seenBy(Buffer.from(stored, 'base64')).some((f) => f.equals(webSeen)),
+        'the stored questions shown');
+    const nativeSeen = fs.readFileSync(path.join(dir, 'home/Tessaly_seen.dat'));
+    assert.ok(seenBy(fs.readFileSync(path.join(dir, 'home/Tessaly_def.ini'))).some((f) => f.equals(nativeSeen)),
+        'the native program\'s questions shown');
     await game.goto();
     await game.reach(State.mainMenu, 10);
     await game.touch(...Spot.menuRecords);
@@ -295,6 +310,47 @@ test('a fatal error shows in the page', async (browser, server) => {
     // too: that is the point here.
     return game.problems.filter((p) => !p.startsWith('console error') && !p.startsWith('uncaught: Aborted('));
 });
+
+// The keys of the README that the browser lacked: Home, Delete, F1, the
+// keypad's digits and Enter; after the game's end Enter plays again (the
+// full-screen control, last used, keeps no hold on it).
+test('every key of the README, the keypad too, and Enter after the end', async (browser, server) => {
+    const context = await browser.newContext({ viewport: { width: 800, height: 600 } });
+    const game = await new GamePage(context, server.origin).open();
+    await game.page.focus('#fullscreen');
+    await game.reach(State.mainMenu, 10);
+    const press = async (key, state, settle = 3) => {
+        await game.page.keyboard.press(key);
+        await game.reach(state, settle);
+    };
+    await press('F1', State.rules);
+    await press('NumpadEnter', State.mainMenu, 10);
+    await press('Enter', State.newGame);
+    await press('KeyN', State.newPlayer);
+    await press('KeyZ', State.newPlayer);
+    await press('NumpadEnter', State.newGame);
+    await press('Delete', State.dialog);
+    await press('Escape', State.newGame);
+    await press('NumpadEnter', State.question);
+    await press('Numpad1', 22);
+    await game.reach(State.question, 3); // the right answer's reveal is over
+    await press('Home', State.mainMenu, 10);
+    await press('Escape', State.dialog);
+    await game.page.keyboard.press('Enter'); // "Да"
+    await game.page.locator('#notice-again').waitFor({ state: 'visible' });
+    game.frame = 0;
+    game.state = -1;
+    await Promise.all([game.page.waitForNavigation(), game.page.keyboard.press('Enter')]);
+    await game.reach(0, 1); // the intro of a new start
+    assert.strictEqual(await game.page.evaluate(() => document.fullscreenElement), null, 'no full screen');
+    const stored = await game.page.evaluate(() => localStorage.getItem('tessaly:Tessaly_def.ini'));
+    const table = Buffer.from(stored, 'base64');
+    assert.strictEqual(table.toString('latin1', 16, 17), 'Z', 'the player made by keys');
+    assert.strictEqual(table.readInt32LE(16 + 16), 0, 'the game left by Home is not recorded');
+    await context.close();
+    return game.problems;
+});
+require('./records_test')(test, { native, runNative, Spot, State, letterKey, testQuestions });
 
 (async () => {
     const server = await startServer(site, { '/question.txt': testQuestions });

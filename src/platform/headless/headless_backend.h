@@ -3,6 +3,7 @@
 #include "platform/backend.h"
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -35,6 +36,11 @@ class HeadlessBackend final : public Backend {
     void ShowMessageBox(const char16_t* text, const char16_t* caption) override;
     void MinimiseWindow(Window& target) override;
     AudioDevice& Audio() override { return audio; }
+    // The runner's points as the desktop window's first size shows them.
+    [[nodiscard]] double PixelsPerPoint() const override { return pixelsPerPoint; }
+    // Kept for tests, and traced as "save problem LINE" / "save problem none".
+    void ShowSaveProblem(const char* line) override;
+    [[nodiscard]] const std::string& SaveProblem() const { return saveProblem; }
 
     // The last frame shown: top-down rows of RGB565, frameWidth pixels each.
     [[nodiscard]] const std::vector<uint16_t>& Frame() const { return frame; }
@@ -43,8 +49,9 @@ class HeadlessBackend final : public Backend {
     [[nodiscard]] int32_t PresentCount() const { return presents; }
 
     RecordingAudio audio;
-    bool failWindow = false;  // makes window creation fail
-    bool failDisplay = false; // makes the display fail to come up
+    bool failWindow = false;     // makes window creation fail
+    bool failDisplay = false;    // makes the display fail to come up
+    double pixelsPerPoint = 2.0; // the desktop's --scale default
 
   protected:
     bool OnCreateWindow(const WindowParams& params) override;
@@ -55,6 +62,7 @@ class HeadlessBackend final : public Backend {
     int32_t frameWidth = 0;
     int32_t frameHeight = 0;
     int32_t presents = 0;
+    std::string saveProblem;
 };
 
 } // namespace platform

@@ -25,6 +25,16 @@ EM_JS(void, web_show_message_box, (const char* caption, const char* text), {
     if (window.tessalyPage) window.tessalyPage.showMessage(title, body);
 });
 
+EM_JS(double, web_pixels_per_point, (), {
+    const canvas = Module.canvas;
+    const width = canvas ? canvas.getBoundingClientRect().width : 0;
+    return width > 0 ? width / canvas.width : 1;
+});
+
+// The page's line beside the picture while the records are not being saved.
+EM_JS(void, web_show_save_problem, (const char* line), {
+    if (window.tessalyRecords) window.tessalyRecords.showProblem(line ? UTF8ToString(line) : null);
+});
 EM_JS(void, web_leave_fullscreen, (), {
     if (window.tessalyPage) window.tessalyPage.leaveFullscreen();
 });
@@ -106,10 +116,18 @@ void WebBackend::ShowMessageBox(const char16_t* text, const char16_t* caption) {
     web_show_message_box(ToUtf8(caption).c_str(), ToUtf8(text).c_str());
 }
 
+void WebBackend::ShowSaveProblem(const char* line) {
+    web_show_save_problem(line);
+}
+
 void WebBackend::MinimiseWindow(Window&) {
     // A page cannot minimise its window: it leaves full screen, and the game
     // stays active.
     web_leave_fullscreen();
+}
+
+double WebBackend::PixelsPerPoint() const {
+    return web_pixels_per_point();
 }
 
 void WebBackend::PostPointer(uint32_t code, int32_t x, int32_t y) {

@@ -22,6 +22,8 @@ class WebBackend final : public Backend {
     void ShowMessageBox(const char16_t* text, const char16_t* caption) override;
     void MinimiseWindow(Window& target) override; // leaves full screen
     WebAudio& Audio() override { return audio; }
+    [[nodiscard]] double PixelsPerPoint() const override; // CSS pixels of the scaled canvas
+    void ShowSaveProblem(const char* line) override;
 
     // A pointer at (x, y) on the 320x240 picture (clamped to it). One pointer
     // at a time: the page passes only the pointer that went down first. A

@@ -27,12 +27,15 @@
                 const text = window.localStorage.getItem(storagePrefix + name);
                 return text === null ? null : fromBase64(text);
             } catch (e) {
-                return null; // storage refused (a private window, a policy): no file
+                return false; // storage refused (a private window, a policy): unreadable
             }
         },
         write: function (name, bytes) {
+            const records = window.tessalyRecords;
+            if (records && records.stopped()) return false; // the game goes on elsewhere
             try {
                 window.localStorage.setItem(storagePrefix + name, toBase64(bytes));
+                if (records) records.saved(name, bytes); // its generation and the IndexedDB mirror
                 return true;
             } catch (e) {
                 return false; // full or refused: not saved, as on a read-only disk
@@ -56,6 +59,12 @@
             if (buffer) siteFiles[questionFile] = new Uint8Array(buffer);
             removeRunDependency(questionFile);
         });
+        // This tab plays once it holds the game (one tab at a time) and its
+        // records are in place (records.js).
+        if (window.tessalyRecords) {
+            addRunDependency('records');
+            window.tessalyRecords.ready.then(() => removeRunDependency('records'));
+        }
     });
 
     // The question checker (web_questions.cpp) for the page and the editor:

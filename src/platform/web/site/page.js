@@ -15,6 +15,8 @@
         document.getElementById('notice-text').textContent = text;
         document.getElementById('notice-again').hidden = !again;
         notice.hidden = false;
+        // Enter and Space now mean "Играть снова", not the control last used.
+        if (again) document.getElementById('notice-again').focus();
     }
     document.getElementById('notice-again').addEventListener('click', () => window.location.reload());
 

@@ -1,5 +1,5 @@
 // The player's own question sets in the browser: kept by name in IndexedDB
-// (database "tessaly", store "sets", one record a set: { name, bytes, file,
+// (database "tessaly-sets", store "sets", one record a set: { name, bytes, file,
 // format, questions, saved }), the chosen one's name in localStorage
 // ("tessaly:chosen-set"), and the share link's packing (the set as a UTF-8
 // question file, raw DEFLATE, base64url without padding). Shared by the game's
@@ -7,7 +7,7 @@
 'use strict';
 
 (function () {
-    const databaseName = 'tessaly';
+    const databaseName = 'tessaly-sets'; // apart from the records' mirror ("tessaly")
     const storeName = 'sets';
     const chosenKey = 'tessaly:chosen-set';
     const linkKey = 'questions=';
