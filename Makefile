@@ -182,6 +182,7 @@ $(WEB_TESTS)/node_modules/.package-lock.json: $(WEB_TESTS)/package-lock.json | w
 # The native program draws the screens the browser's pixels are compared with.
 web-test: web build $(WEB_TESTS)/node_modules/.package-lock.json
 	node $(WEB_TESTS)/web_test.js $(BUILD_WEB)/site $(BUILD)/tessaly .
+	node $(WEB_TESTS)/sets_test.js $(BUILD_WEB)/site $(BUILD)/tessaly .
 
 web-bench: web build $(WEB_TESTS)/node_modules/.package-lock.json
 	cmake --build $(BUILD) -j $(JOBS) --target tessaly_web_frames

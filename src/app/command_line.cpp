@@ -7,6 +7,7 @@ namespace app {
 
 const char* Usage() {
     return "usage: tessaly [--home DIR] [--program-dir DIR] [--questions FILE]\n"
+           "               [--check-questions FILE]\n"
            "               [--script FILE [--shots DIR] [--trace]] [--monkey SEED FRAMES]\n"
            "               [--scale N] [--fullscreen] [--import-records FILE]\n"
            "               [--help] [--version]\n"
@@ -14,6 +15,9 @@ const char* Usage() {
            "  --program-dir DIR  the program's folder, where question.txt is looked for\n"
            "                     (then in DIR/../share/tessaly/; default: the program's folder)\n"
            "  --questions FILE   play with this question file (Windows-1251, UTF-8 or UTF-16)\n"
+           "                     or a spreadsheet saved as CSV or TSV\n"
+           "  --check-questions FILE  print what is wrong in a question file or spreadsheet;\n"
+           "                     exit 0 when the game plays it, 1 when it does not\n"
            "  --script FILE      run without a window, input from FILE\n"
            "  --shots DIR        folder of the script's shots (default: the working folder)\n"
            "  --trace            print one line per frame, per sound played and per save\n"
@@ -52,6 +56,8 @@ bool ParseCommandLine(int argc, const char* const* argv, Options& options, std::
             text = &options.programDir;
         else if (arg == "--questions")
             text = &options.questions;
+        else if (arg == "--check-questions")
+            text = &options.checkFile;
         else if (arg == "--script")
             text = &options.script;
         else if (arg == "--shots")

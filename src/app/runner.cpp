@@ -8,6 +8,8 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/stop_signals.h"
+#include "quiz/question_report.h"
+#include "quiz/question_set.h"
 
 #include <SDL.h>
 #include <filesystem>
@@ -96,6 +98,20 @@ int RunScriptFile(const Options& options, GameFactory makeGame) {
     return RunScript(script, shots, options.trace ? stdout : nullptr, makeGame);
 }
 
+// The report on a question file or spreadsheet: 0 when it plays, 1 when it
+// does not, 2 when it cannot be read.
+int CheckQuestions(const std::string& file) {
+    std::vector<char> bytes;
+    if (!platform::ReadWholeFile(file, bytes)) {
+        std::fprintf(stderr, "tessaly: cannot read %s\n", file.c_str());
+        return 2;
+    }
+    const quiz::QuestionSet set =
+        quiz::ReadQuestionSet(std::string_view(bytes.data(), bytes.size()));
+    std::fputs(quiz::FormatReport(set, file).c_str(), stdout);
+    return set.plays() ? 0 : 1;
+}
+
 } // namespace
 
 int RunProgram(int argc, const char* const* argv, GameFactory makeGame) {
@@ -113,6 +129,8 @@ int RunProgram(int argc, const char* const* argv, GameFactory makeGame) {
         std::printf("tessaly %s\n", TESSALY_VERSION);
         return 0;
     }
+    if (!options.checkFile.empty())
+        return CheckQuestions(options.checkFile);
     // Before SDL starts: SIGINT, SIGTERM and SIGHUP all end the game in order.
     platform::CatchStopSignals();
     if (!options.home.empty())
