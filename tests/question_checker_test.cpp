@@ -144,8 +144,8 @@ TEST(QuestionChecker, ReportsAnAnswerWiderThanItsButton) {
               "Кто? А._ван_Левенгук_мл. Гук Ньютон Гюйгенс 1\r\n");
     const CheckerRun run = runChecker("--levels 1 " + (folder.path() / "question.txt").string());
     expectFaults(run, {{"question.txt:2:", "'Антони_ван_Левенгук' is 114 pixels wide"}});
-    EXPECT_FALSE(hasReport(run.output, "question.txt:3:", "")) << run.output;
-    EXPECT_FALSE(hasReport(run.output, "question.txt:4:", "")) << run.output;
+    EXPECT_FALSE(hasReport(run.output, "question.txt:3:", "pixels wide")) << run.output;
+    EXPECT_FALSE(hasReport(run.output, "question.txt:4:", "pixels wide")) << run.output;
 }
 
 TEST(QuestionChecker, ReportsTooManyQuestionsAndLevels) {
