@@ -216,6 +216,7 @@ class Sandbox {
     Sandbox& operator=(const Sandbox&) = delete;
 
     [[nodiscard]] fs::path settingsPath() const { return root / "home" / "Tessaly_def.ini"; }
+    [[nodiscard]] fs::path seenPath() const { return root / "home" / "Tessaly_seen.dat"; }
     [[nodiscard]] fs::path shotPath(const std::string& name) const {
         return root / "shots" / (name + ".bmp");
     }

@@ -257,9 +257,11 @@ TEST(Lifelines, FiftyFiftyHidesTwoWrongAnswersThatCannotBeTapped) {
     ASSERT_EQ(removed.size(), 2u);
     EXPECT_NE(removed[0], 0); // A is right and stays
 
-    // The same run again (the virtual clock repeats the draw), now tapping
-    // where the removed answers stood: nothing happens. Then A, right, and
-    // question 2 shows all four answers.
+    // The same run again (the virtual clock repeats the draw, and ANNA's
+    // memory of the question shown is forgotten so that the same one comes
+    // again), now tapping where the removed answers stood: nothing happens.
+    // Then A, right, and question 2 shows all four answers.
+    e2e::fs::remove(box.seenPath());
     s.tap(Answer[removed[0]], 16).tap(Answer[removed[1]], 16).answer(0).shot("next");
     const e2e::Result second = box.run(s);
     ASSERT_EQ(second.exitCode, 0) << second.trace;

@@ -8,6 +8,7 @@
 // before them), H the hash of the table written.
 
 #include "background_run.h"
+#include "quiz/seen_file.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -134,6 +135,12 @@ class KillTest : public ::testing::Test {
         EXPECT_TRUE(lastDone || underWay)
             << "saves begun " << story.begun.size() << ", done " << story.done.size();
         EXPECT_GE(gamesIn(file), story.gamesShownBeforeLastSave);
+        // The questions shown, written beside it in the same way: never torn either.
+        const fs::path seen = home / "Tessaly_seen.dat";
+        if (fs::exists(seen, error)) {
+            auto memory = std::make_unique<quiz::SeenMemory>();
+            EXPECT_TRUE(quiz::decodeSeenMemory(e2e::readFile(seen), *memory));
+        }
     }
 
     e2e::Sandbox box{"all_a.txt"};

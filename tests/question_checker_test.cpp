@@ -134,6 +134,20 @@ TEST(QuestionChecker, ReportsEachFaultOfTheBrokenFileAtItsLine) {
     }
 }
 
+// An answer's label has 112 pixels on its button: 19 letters (114) do not fit, 18 letters or 19
+// with a full stop (4 pixels) do.
+TEST(QuestionChecker, ReportsAnAnswerWiderThanItsButton) {
+    TempFolder folder;
+    writeFile(folder.path() / "question.txt",
+              "[1]\r\nКто? Антони_ван_Левенгук Гук Ньютон Гюйгенс 1\r\n"
+              "Кто? Антони_Левенгук Гук Ньютон Гюйгенс 1\r\n"
+              "Кто? А._ван_Левенгук_мл. Гук Ньютон Гюйгенс 1\r\n");
+    const CheckerRun run = runChecker("--levels 1 " + (folder.path() / "question.txt").string());
+    expectFaults(run, {{"question.txt:2:", "'Антони_ван_Левенгук' is 114 pixels wide"}});
+    EXPECT_FALSE(hasReport(run.output, "question.txt:3:", "pixels wide")) << run.output;
+    EXPECT_FALSE(hasReport(run.output, "question.txt:4:", "pixels wide")) << run.output;
+}
+
 TEST(QuestionChecker, ReportsTooManyQuestionsAndLevels) {
     const CheckerRun run = runChecker(kBroken + "too_many.txt");
     expectFaults(run,
@@ -149,7 +163,7 @@ TEST(QuestionChecker, ReportsFaultsOfTheUtf8SourceAtTheirLines) {
                           {"level01.txt:3:", "U+00BD"},
                           {"level01.txt:4:", "no place in Windows-1251"},
                           {"level01.txt:5:", "write a plain space"},
-                          {"level01.txt:6:", "needs 7 or 8 fields"},
+                          {"level01.txt:6:", "needs 8 or 9 fields"},
                           {"level01.txt:7:", "Cyrillic letter"},
                           {"level01.txt:8:", "level marker"},
                           {"level01.txt:10:", "topic must be one of"},
@@ -168,61 +182,61 @@ struct GiveawayCase {
 TEST(QuestionChecker, ReportsAnswersThatGiveThemselvesAway) {
     const std::vector<GiveawayCase> cases = {
         {"Как называют «?» в конце предложения? | Точка с запятой | Многоточие | Двоеточие | "
-         "Вопросительный знак | D | language",
+         "Вопросительный знак | D | language | 97%",
          "Какой знак ставят в конце вопроса? | Точка | Запятая | Многоточие | Вопросительный знак "
-         "| D | language",
+         "| D | language | 97%",
          "'Вопросительный знак' is the only one sharing a root with the question"},
-        {"Кто автор скульптуры «Мыслитель»? | Роден | Микеланджело | Донателло | Бернини | A | art",
+        {"Кто автор скульптуры «Мыслитель»? | Роден | Микеланджело | Донателло | Бернини | A | art | 97%",
          "Кто автор скульптуры «Мыслитель»? | Огюст Роден | Микеланджело | Донателло | Бернини | A "
-         "| art",
+         "| art | 97%",
          "answer A 'Огюст Роден' is the only one with a first name"},
         // First names in another case, after a particle, and names from beyond the common few.
         {"Кто командовал флотом при Синопе? | Павла Нахимова | Фёдора Ушакова | Михаила Лазарева | "
-         "Василия Корнилова | A | history",
+         "Василия Корнилова | A | history | 97%",
          "Кто командовал флотом при Синопе? | Павла Нахимова | Ушакова | Лазарева | Корнилова | A "
-         "| history",
+         "| history | 97%",
          "answer A 'Павла Нахимова' is the only one with a first name"},
-        {"Кто написал «Тайную вечерю»? | Леонардо | Тициан | Рафаэль | Джотто | A | art",
-         "Кто написал «Тайную вечерю»? | Леонардо да Винчи | Тициан | Рафаэль | Джотто | A | art",
+        {"Кто написал «Тайную вечерю»? | Леонардо | Тициан | Рафаэль | Джотто | A | art | 97%",
+         "Кто написал «Тайную вечерю»? | Леонардо да Винчи | Тициан | Рафаэль | Джотто | A | art | 97%",
          "answer A 'Леонардо да Винчи' is the only one with a first name"},
         {"Кто написал оперетту «Весёлая вдова»? | Франц Легар | Имре Кальман | Жак Оффенбах | "
-         "Ференц Лист | A | music",
+         "Ференц Лист | A | music | 97%",
          "Кто написал оперетту «Весёлая вдова»? | Франц Легар | Кальман | Оффенбах | Лист | A | "
-         "music",
+         "music | 97%",
          "answer A 'Франц Легар' is the only one with a first name"},
         {"В какой повести Гоголя служит Башмачкин? | «Нос» | «Портрет» | «Шинель» | «Вий» | C | "
-         "literature",
+         "literature | 97%",
          "В какой повести Гоголя служит Башмачкин? | Нос | Портрет | «Шинель» | Вий | C | "
-         "literature",
+         "literature | 97%",
          "answer C '«Шинель»' is the only one in «»"},
         {"На каком покрытии играют Уимблдонский турнир? | На траве | На грунте | На харде | На "
-         "ковре | A | sport",
+         "ковре | A | sport | 97%",
          "На каком покрытии играют Уимблдонский турнир? | На траве | Грунт | Хард | Ковёр | A | "
-         "sport",
+         "sport | 97%",
          "answer A 'На траве' is the only one with a preposition"},
         {"Какая страна первой дала всем женщинам право голоса? | Новая Зеландия | США | "
-         "Великобритания | Франция | A | history",
+         "Великобритания | Франция | A | history | 97%",
          "Какая страна первой дала всем женщинам право голоса? | Новая Зеландия | США | Англия | "
-         "Чили | A | history",
+         "Чили | A | history | 97%",
          "'Новая Зеландия' is much longer than the others"},
         // Two questions: the second repeats the first (line 4).
-        {"Какого царя прозвали Тишайшим? | Алексея | Фёдора | Ивана | Петра | A | history\n"
-         "Какого князя прозвали Тёмным? | Василия II | Юрия | Ивана III | Олега | A | history",
-         "Какого царя прозвали Тишайшим? | Алексея | Фёдора | Ивана | Петра | A | history\n"
+        {"Какого царя прозвали Тишайшим? | Алексея | Фёдора | Ивана | Петра | A | history | 97%\n"
+         "Какого князя прозвали Тёмным? | Василия II | Юрия | Ивана III | Олега | A | history | 97%",
+         "Какого царя прозвали Тишайшим? | Алексея | Фёдора | Ивана | Петра | A | history | 97%\n"
          "Какого русского царя прозвали «Тишайшим»? | Михаила | Алексея | Бориса | Павла | B | "
-         "history",
+         "history | 97%",
          "asks the same as level01.txt:3"},
-        {"Как звали коня Дон Кихота? | Росинант | Буцефал | Пегас | Холстомер | A | literature\n"
+        {"Как звали коня Дон Кихота? | Росинант | Буцефал | Пегас | Холстомер | A | literature | 97%\n"
          "Как звали коня Александра Македонского? | Баярд | Буцефал | Инцитат | Пегас | B | "
-         "history",
-         "Как звали коня Дон Кихота? | Росинант | Буцефал | Пегас | Холстомер | A | literature\n"
+         "history | 97%",
+         "Как звали коня Дон Кихота? | Росинант | Буцефал | Пегас | Холстомер | A | literature | 97%\n"
          "Как звали коня Александра Македонского? | Росинант | Буцефал | Пегас | Холстомер | B | "
-         "history",
+         "history | 97%",
          "the same four answers as at level01.txt:3"},
-        {"Какой князь носил прозвище Калита? | Иван I | Иван II | Юрий | Олег | A | history\n"
-         "Какое прозвище носил князь Симеон? | Гордый | Красный | Тёмный | Калита | A | history",
-         "Какой князь носил прозвище Калита? | Иван I | Иван II | Юрий | Олег | A | history\n"
-         "Какое прозвище носил князь Иван I? | Гордый | Красный | Тёмный | Калита | D | history",
+        {"Какой князь носил прозвище Калита? | Иван I | Иван II | Юрий | Олег | A | history | 97%\n"
+         "Какое прозвище носил князь Симеон? | Гордый | Красный | Тёмный | Калита | A | history | 97%",
+         "Какой князь носил прозвище Калита? | Иван I | Иван II | Юрий | Олег | A | history | 97%\n"
+         "Какое прозвище носил князь Иван I? | Гордый | Красный | Тёмный | Калита | D | history | 97%",
          "answers level01.txt:3 and is answered by it"},
     };
     for (const GiveawayCase& c : cases) {
@@ -259,11 +273,16 @@ std::string levelLines(const std::vector<Entry>& entries) {
     for (const Entry& s : entries) {
         ++n;
         const std::string k = std::to_string(n);
-        out += (s.whoWrote ? "Кто написал роман «Книга " + k + "»?" : "Вопрос номер " + k + "?");
+        // Each question opens with other words: a level may repeat an opening three times only.
+        static const char* const openings[] = {"Какой", "Какая", "Какое", "Сколько", "Где",
+                                               "Когда", "Почему", "Откуда", "Куда", "Зачем",
+                                               "Чей", "Чья"};
+        out += (s.whoWrote ? "Кто написал роман «Книга " + k + "»?"
+                           : std::string(openings[(n - 1) % 12]) + " вопрос номер " + k + "?");
         for (const char* a : {"1", "2", "3", "4"}) {
             out += " | Ответ " + k + "-" + a;
         }
-        out += std::string(" | ") + s.letter + " | " + s.topic;
+        out += std::string(" | ") + s.letter + " | " + s.topic + " | 97%";
         if (s.century != 0) {
             out += " | " + std::to_string(s.century);
         }
@@ -272,11 +291,13 @@ std::string levelLines(const std::vector<Entry>& entries) {
     return out;
 }
 
-// Eight questions on eight topics, the 20th and 21st centuries, right letters well spread.
+// Ten questions on ten topics, the 20th and 21st centuries, right letters well spread, one of
+// them (a tenth, the most allowed) asking who wrote a work.
 std::vector<Entry> soundLevel() {
     return {{"history", 20, 'A', false}, {"geography", 0, 'C', false}, {"science", 21, 'B', false},
             {"art", 0, 'D', false},      {"music", 0, 'B', false},     {"sport", 0, 'A', false},
-            {"life", 0, 'D', false},     {"myth", 0, 'C', true}};
+            {"life", 0, 'D', false},     {"myth", 0, 'C', true},       {"stage", 0, 'A', false},
+            {"language", 0, 'B', false}};
 }
 
 struct LevelCase {
@@ -302,15 +323,17 @@ TEST(QuestionChecker, ReportsTheMixOfALevel) {
     cases.push_back(
         {"a topic above a quarter",
          change(soundLevel(), {{1, {"science", 0, 'C', false}}, {3, {"science", 0, 'D', false}}}),
-         "3 of 8 questions are on science"});
+         "3 of 10 questions are on science"});
     cases.push_back({"five topics",
                      change(soundLevel(), {{5, {"history", 0, 'A', false}},
                                            {6, {"geography", 0, 'D', false}},
-                                           {7, {"science", 0, 'C', true}}}),
+                                           {7, {"science", 0, 'C', true}},
+                                           {8, {"art", 0, 'A', false}},
+                                           {9, {"music", 0, 'B', false}}}),
                      "level 1 has 5 topic(s)"});
-    cases.push_back({"who wrote above a fifth",
+    cases.push_back({"who wrote above a tenth",
                      change(soundLevel(), {{1, {"geography", 0, 'C', true}}}),
-                     "2 of 8 questions ask who wrote"});
+                     "2 of 10 questions ask who wrote"});
     cases.push_back({"a century missing", change(soundLevel(), {{2, {"science", 0, 'B', false}}}),
                      "no question of these centuries: 21"});
     cases.push_back({"cycling letters",
@@ -340,6 +363,96 @@ TEST(QuestionChecker, ReportsTheMixOfALevel) {
         EXPECT_TRUE(hasReport(run.output, "level01.txt:1:", c.words))
             << c.name << ": expected " << c.words << "\n"
             << run.output;
+    }
+}
+
+namespace {
+
+// A source folder of as many levels as `levels` holds, each level's lines after a header.
+std::string sourceLevels(const TempFolder& folder, const std::vector<std::string>& levels) {
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const std::string number = std::to_string(i + 1);
+        writeFile(folder.path() / ("level" + std::string(number.size() < 2 ? "0" : "") + number +
+                                   ".txt"),
+                  "# уровень\n\n" + levels[i]);
+    }
+    return folder.path().string();
+}
+
+// Ten distinct questions of one level, each with the panel's median `known`, the question at
+// `odd` (when not -1) with `oddKnown` instead.
+std::string calibratedLevel(int level, int known, int odd = -1, int oddKnown = 0) {
+    static const char* const openings[] = {"Какой", "Какая", "Какое", "Сколько", "Где",
+                                           "Когда", "Почему", "Откуда", "Куда", "Зачем"};
+    static const char* const topics[] = {"history", "geography", "science", "art", "music",
+                                         "sport", "life", "myth", "stage", "language"};
+    std::string out;
+    for (int n = 0; n < 10; ++n) {
+        const std::string k = std::to_string(level * 100 + n);
+        out += std::string(openings[n]) + " вопрос " + k + "? | Ответ " + k + "-1 | Ответ " + k +
+               "-2 | Ответ " + k + "-3 | Ответ " + k + "-4 | " + "ACBDBADCAB"[n] + " | " +
+               topics[n] + " | " + std::to_string(n == odd ? oddKnown : known) + "%\n";
+    }
+    return out;
+}
+
+struct CalibrationCase {
+    const char* name;
+    std::vector<std::string> levels;
+    const char* where;  // empty when the folder is sound
+    const char* words;
+};
+
+} // namespace
+
+TEST(QuestionChecker, ReportsQuestionsOutsideTheirLevelsShareOfPlayers) {
+    const std::string fourOpenings =
+        "В каком году было 1? | 1901 | 1902 | 1903 | 1904 | A | history | 93%\n"
+        "В каком году было 2? | 1911 | 1912 | 1913 | 1914 | B | history | 93%\n"
+        "В каком году было 3? | 1921 | 1922 | 1923 | 1924 | C | history | 93%\n"
+        "В каком году было 4? | 1931 | 1932 | 1933 | 1934 | D | history | 93%\n";
+    const std::vector<CalibrationCase> cases = {
+        {"sound", {calibratedLevel(1, 97), calibratedLevel(2, 93)}, "", ""},
+        // One band of slack: a level-1 question the panel puts at level 2 stays.
+        {"one band off", {calibratedLevel(1, 97, 4, 92), calibratedLevel(2, 93)}, "", ""},
+        {"two bands off",
+         {calibratedLevel(1, 97, 4, 88), calibratedLevel(2, 93)},
+         "level01.txt:7:",
+         "median 88% belongs to level 3; level 1 takes 95%-100%"},
+        {"too hard for its level",
+         {calibratedLevel(1, 97), calibratedLevel(2, 93, 0, 80)},
+         "level02.txt:3:",
+         "median 80% belongs to level 4"},
+        {"no fall",
+         {calibratedLevel(1, 95), calibratedLevel(2, 95)},
+         "level02.txt:1:",
+         "level 2: its median share 95% does not fall below level 1's 95%"},
+        {"four of one opening",
+         {calibratedLevel(1, 97), calibratedLevel(2, 93) + fourOpenings},
+         "level02.txt:1:",
+         "level 2: 4 questions open with 'в каком году'"},
+        {"no share",
+         {calibratedLevel(1, 97) + "Без доли? | а | б | в | г | A | life\n",
+          calibratedLevel(2, 93)},
+         "level01.txt:13:",
+         "field 8 must be the panel's median share"},
+    };
+    for (const CalibrationCase& c : cases) {
+        TempFolder folder;
+        const CheckerRun run =
+            runChecker("--levels 2 --min-per-level 1 --centuries 1:1 --source " +
+                       sourceLevels(folder, c.levels));
+        const bool calibrationFault = run.output.find("belongs to level") != std::string::npos ||
+                                      run.output.find("does not fall") != std::string::npos ||
+                                      run.output.find("open with") != std::string::npos ||
+                                      run.output.find("median share") != std::string::npos;
+        if (*c.where == '\0') {
+            EXPECT_FALSE(calibrationFault) << c.name << "\n" << run.output;
+        } else {
+            EXPECT_TRUE(hasReport(run.output, c.where, c.words))
+                << c.name << ": expected at " << c.where << ": " << c.words << "\n"
+                << run.output;
+        }
     }
 }
 
@@ -407,11 +520,11 @@ TEST(QuestionTools, MergeAppendsNewQuestionsOnceAndSpreadsTheLetters) {
     const char* topics[] = {"history", "geography", "science", "art", "music", "sport"};
     for (int i = 0; i < 12; ++i) {
         lines += "Вопрос номер " + std::to_string(i) + "? | Ответ " + std::to_string(i) +
-                 "-1 | Ответ 2 | Ответ 3 | Ответ 4 | A | " + topics[i % 6] + "\n";
+                 "-1 | Ответ 2 | Ответ 3 | Ответ 4 | A | " + topics[i % 6] + " | 97%\n";
     }
     writeFile(bank / "level01.txt", "# уровень 1\n" + lines);
     writeFile(bank / "new" / "level01.txt",
-              "# новые\nСколько будет 2 + 2? | 3 | 4 | 5 | 6 | B | science\n");
+              "# новые\nСколько будет 2 + 2? | 3 | 4 | 5 | 6 | B | science | 97%\n");
     const std::string args = (bank / "new").string() + " " + bank.string();
     const CheckerRun first = runTool("merge_new_questions.py", args);
     EXPECT_EQ(first.exitCode, 0) << first.output;

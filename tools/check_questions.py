@@ -45,6 +45,14 @@ from question_source import (LEVEL_COUNT, TOPICS, describe_char, level_file_name
 
 MAX_QUESTION_BYTES = 299
 MAX_ANSWER_BYTES = 19
+# An answer's label has 112 pixels on its button; the pen steps 6 pixels a character, 4 for a
+# full stop (the game's own measure, src/ui/wrap_layout.cpp).
+ANSWER_ROOM = 112
+
+
+def pen_width(text):
+    return sum(4 if b == ord(".") else 6 for b in text)
+
 MIN_PER_LEVEL = 1
 # The centuries the whole bank should have questions from.
 CENTURIES = (1, 21)
@@ -59,8 +67,9 @@ LETTERS = "ABCD"
 
 class Question:
     def __init__(self, level, text, where, answers, answer_wheres, right, right_where,
-                 topic=None, century=None):
+                 topic=None, century=None, known=None):
         self.level = level
+        self.known = known
         self.topic = topic
         self.century = century
         self.text = text
@@ -201,7 +210,8 @@ def read_sources(folder, expected, faults):
         for q in read_level_file(path, problems):
             right = b"%d" % q.right
             level.questions.append(Question(number, q.text, q.where, q.answers,
-                                            [q.where] * 4, right, q.where, q.topic, q.century))
+                                            [q.where] * 4, right, q.where, q.topic, q.century,
+                                            q.known))
         faults.extend(problems)
     return levels
 
@@ -214,6 +224,9 @@ def check_question(q, from_tokens, faults):
         if len(answer) > MAX_ANSWER_BYTES:
             faults.append((where, "answer %s is %d bytes long, at most %d fit: '%s'"
                            % (letter, len(answer), MAX_ANSWER_BYTES, show(answer))))
+        elif pen_width(answer) > ANSWER_ROOM:
+            faults.append((where, "answer %s '%s' is %d pixels wide, its button has room for %d"
+                           % (letter, show(answer), pen_width(answer), ANSWER_ROOM)))
         if from_tokens and answer.startswith(b"["):
             faults.append((where, "answer %s '%s' looks like a level marker; is a token "
                            "missing before it?" % (letter, show(answer))))
@@ -292,7 +305,8 @@ def rule_question(q):
     right = int(q.right) - 1 if q.right in (b"1", b"2", b"3", b"4") else None
     plain = lambda b: show(b).replace("_", " ")  # noqa: E731
     return question_rules.RuleQuestion(q.where, q.level, plain(q.text),
-                                       [plain(a) for a in q.answers], right, q.topic, q.century)
+                                       [plain(a) for a in q.answers], right, q.topic, q.century,
+                                       q.known)
 
 
 def check_rules(levels, expected, from_sources, centuries, faults):
@@ -306,6 +320,9 @@ def check_rules(levels, expected, from_sources, centuries, faults):
         question_rules.check_variety(
             [(lv.number, lv.where, [rule_question(q) for q in lv.questions]) for lv in asked],
             TOPICS, faults, centuries)
+        question_rules.check_calibration(
+            [(lv.number, lv.where, [rule_question(q) for q in lv.questions]) for lv in asked],
+            faults)
 
 
 def location_key(where):

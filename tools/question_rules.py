@@ -111,8 +111,9 @@ def meaningful(text):
 
 
 class RuleQuestion:
-    def __init__(self, where, level, text, answers, right, topic=None, century=None):
+    def __init__(self, where, level, text, answers, right, topic=None, century=None, known=None):
         self.where = where
+        self.known = known  # the panel's median share of players who know it, percent
         self.level = level
         self.text = text  # str, spaces as spaces
         self.answers = answers  # four str
@@ -322,9 +323,9 @@ def check_variety(levels, topics, faults, centuries):
             faults.append((where, "level %d has %d topic(s) (%s), at least 6 are wanted"
                            % (number, len(per_topic), ", ".join(sorted(per_topic)))))
         made = [q for q in questions if who_made(q.text)]
-        if 5 * len(made) > count:
+        if 10 * len(made) > count:
             faults.append((where, "level %d: %d of %d questions ask who wrote, painted, composed "
-                           "or made a work (at most a fifth may): %s"
+                           "or made a work (at most a tenth may): %s"
                            % (number, len(made), count, ", ".join(q.where for q in made))))
     missing = [c for c in range(centuries[0], centuries[1] + 1)
                if c != 0 and c not in seen_centuries]
@@ -358,3 +359,64 @@ def letter_spread_faults(rights):
         out.append("the same right letter %d times in a row; run tools/shuffle_letters.py"
                    % longest)
     return out
+
+
+# The difficulty scale: for each level, the shares (in percent, whole numbers) of adult
+# Russian-speaking players who know the answer without the options that place a question there.
+# The bands meet halfway between the levels' nominal shares (97, 93, 88, 80, 70, 60, 50, 40, 32,
+# 25, 18, 12, 8, 5, 3).
+SHARE_BANDS = ((95, 100), (91, 94), (85, 90), (76, 84), (66, 75), (56, 65), (46, 55), (37, 45),
+               (29, 36), (22, 28), (16, 21), (11, 15), (7, 10), (4, 6), (0, 3))
+
+
+def level_of_share(share):
+    """The level (1-15) whose band holds a share in percent."""
+    for level, (low, high) in enumerate(SHARE_BANDS, start=1):
+        if low <= share <= high:
+            return level
+    return len(SHARE_BANDS)
+
+
+def median(values):
+    ordered = sorted(values)
+    middle = len(ordered) // 2
+    return ordered[middle] if len(ordered) % 2 else (ordered[middle - 1] + ordered[middle]) / 2
+
+
+def template(text):
+    """A question's opening: its first three words, titles in «» and numbers as placeholders."""
+    text = re.sub(r"«[^»]*»", " «» ", normal(text))
+    ws = re.findall(r"[0-9a-zа-я«»]+", text)
+    return " ".join("#" if w.isdigit() else w for w in ws[:3])
+
+
+def check_calibration(levels, faults):
+    """Per level: each question's median share inside its band (one band of slack either way),
+    the level's median below the level before it, and no opening used by more than three.
+
+    levels: list of (number, where, questions) with each question's known share set."""
+    previous = None
+    for number, where, questions in levels:
+        shares = [q.known for q in questions if q.known is not None]
+        for q in questions:
+            if q.known is None:
+                continue
+            placed = level_of_share(q.known)
+            if abs(placed - number) > 1:
+                low, high = SHARE_BANDS[number - 1]
+                faults.append((q.where, "the panel's median %d%% belongs to level %d; level %d "
+                               "takes %d%%-%d%% (one level either side at most)"
+                               % (q.known, placed, number, low, high)))
+        if shares:
+            middle = median(shares)
+            if previous is not None and middle >= previous[1]:
+                faults.append((where, "level %d: its median share %g%% does not fall below "
+                               "level %d's %g%%" % (number, middle, previous[0], previous[1])))
+            previous = (number, middle)
+        openings = {}
+        for q in questions:
+            openings.setdefault(template(q.text), []).append(q)
+        for opening, same in openings.items():
+            if len(same) > 3:
+                faults.append((where, "level %d: %d questions open with '%s' (at most 3 may): %s"
+                               % (number, len(same), opening, ", ".join(q.where for q in same))))

@@ -3,9 +3,11 @@
 One file per level, UTF-8. A line starting with '#' is a comment, blank lines
 are ignored, and every other line is one question:
 
-    Question text with normal spaces? | answer A | answer B | answer C | answer D | X | topic [| century]
+    Question text with normal spaces? | answer A | answer B | answer C | answer D | X | topic | K% [| century]
 
-X is the letter (A, B, C or D) of the right answer. topic is one of TOPICS (below); century, when
+X is the letter (A, B, C or D) of the right answer. topic is one of TOPICS (below); K is the
+reading panel's median estimate of the share of adult Russian-speaking players who know the
+answer without the options, a whole percent 0-100 (see docs/questions.md); century, when
 the fact is tied to a dated event, work or person, is an integer: 19 for 1801-1900, 21 for
 2001-2100, -5 for the 5th century BC (no century 0). Topic and century stay in the sources: the
 game's file holds only the question, its answers and the right number. Runs of spaces become one
@@ -47,6 +49,7 @@ class SourceQuestion:
         self.right = right  # 1..4
         self.topic = topic  # one of TOPICS
         self.century = century  # int or None
+        self.known = None  # the panel's median share in percent, int or None
         self.fields = fields  # the line's stripped fields as written (str)
 
 
@@ -79,16 +82,25 @@ def split_fields(line):
     return [f.strip(" \t") for f in line.split("|")]
 
 
+KNOWN = re.compile(r"([0-9]{1,3})%")
+
+
 def _parse_tags(fields, where, problems):
-    """Returns (topic, century) of fields 7 and 8, or None after noting the fault."""
+    """Returns (topic, known, century) of fields 7 to 9, or None after noting the fault."""
     topic = fields[6]
     if topic not in TOPICS:
         problems.append((where, "the topic must be one of %s, not '%s'"
                          % (", ".join(TOPICS), topic)))
         return None
+    known = KNOWN.fullmatch(fields[7]) if len(fields) >= 8 else None
+    if known is None or int(known.group(1)) > 100:
+        problems.append((where, "field 8 must be the panel's median share of players who know "
+                         "the answer, a whole percent 0%%-100%%, not '%s'"
+                         % (fields[7] if len(fields) >= 8 else "")))
+        return None
     century = None
-    if len(fields) == 8:
-        text = fields[7]
+    if len(fields) == 9:
+        text = fields[8]
         if not re.fullmatch(r"-?[0-9]{1,2}", text) or int(text) == 0 or not (
                 MIN_CENTURY <= int(text) <= MAX_CENTURY):
             problems.append((where, "the century must be a whole number from %d to %d, not 0 "
@@ -96,15 +108,19 @@ def _parse_tags(fields, where, problems):
                              % (MIN_CENTURY, MAX_CENTURY, text)))
             return None
         century = int(text)
-    return topic, century
+    return topic, int(known.group(1)), century
 
 
 def _parse_line(line, where, problems):
     fields = split_fields(line)
-    if len(fields) not in (7, 8):
-        problems.append((where, "a question line needs 7 or 8 fields separated by '|' "
-                         "(question | A | B | C | D | letter | topic [| century]), this one "
-                         "has %d" % len(fields)))
+    if len(fields) == 7 and fields[6] in TOPICS:
+        problems.append((where, "field 8 must be the panel's median share of players who know "
+                         "the answer (a whole percent such as 40%); it is missing"))
+        return None
+    if len(fields) not in (8, 9):
+        problems.append((where, "a question line needs 8 or 9 fields separated by '|' "
+                         "(question | A | B | C | D | letter | topic | known%% [| century]), "
+                         "this one has %d" % len(fields)))
         return None
     names = ["the question", "answer A", "answer B", "answer C", "answer D"]
     encoded = []
@@ -132,8 +148,10 @@ def _parse_line(line, where, problems):
     tags = _parse_tags(fields, where, problems)
     if tags is None:
         return None
-    return SourceQuestion(where, encoded[0], encoded[1:], LETTERS.index(letter.upper()) + 1,
-                          tags[0], tags[1], fields)
+    question = SourceQuestion(where, encoded[0], encoded[1:], LETTERS.index(letter.upper()) + 1,
+                              tags[0], tags[2], fields)
+    question.known = tags[1]
+    return question
 
 
 def is_question_line(line):

@@ -9,6 +9,7 @@ struct Options {
     std::string home;       // --home: the "\My Documents" folder
     std::string programDir; // --program-dir: the program's folder
     std::string questions;  // --questions: the question file itself
+    std::string checkFile;  // --check-questions: report on this file and exit
     std::string script;     // --script: run headless from this file
     std::string shots;      // --shots: folder of the script's shots
     bool trace = false;     // --trace: frames and sounds on standard output
@@ -21,6 +22,8 @@ struct Options {
     int32_t speech = -1; // --speech 1, --no-speech 0, else -1: as the last run chose
     bool help = false;
     bool version = false;
+
+    std::string importRecords; // --import-records FILE: records brought from elsewhere
 };
 
 // Fills options from the arguments. False for an unknown option, a missing

@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "quiz/question_bank.h"
+#include "quiz/seen_store.h"
 #include "ui/screen_description.h"
 #include "ui/sheet_regions.h"
 #include "ui/widget_touch.h"
@@ -72,7 +73,8 @@ bool QuizGame::OnInit() {
     animCounter = 255;
     messageDialog.dialogResult = DialogOpen;
     quiz::loadQuestionFile();
-    menus::loadSettings(); // sound on, no players, when there is no settings file
+    menus::loadSettings();     // sound on, no players, when there is no settings file
+    quiz::loadSeenQuestions(); // after the table: a memory belongs to its slot's player
     openSound();
     platform::ReseedFromClock();
     return true;
@@ -135,6 +137,7 @@ std::unique_ptr<Picture> QuizGame::makeLogo() {
 void QuizGame::OnShutdown() {
     speaker.close();
     menus::saveSettings(); // not writable: reported once, the old file stays whole
+    quiz::saveSeenQuestions();
     picBackdrop.reset();
     picFont.reset();
     picSheet.reset();
@@ -165,9 +168,12 @@ void QuizGame::OnFrame() {
 // deleted, the speaker, the chosen player) is written in the frame that made
 // it, before the screen can show it; a frame that changed nothing writes
 // nothing. A name being typed is no change yet: it counts from its "Ок".
+// The memory of the questions shown goes beside it in the same frame.
 void QuizGame::saveChanges() {
-    if (appState != AppState::NewPlayerScreen)
+    if (appState != AppState::NewPlayerScreen) {
         menus::saveSettingsIfChanged();
+        quiz::saveSeenQuestionsIfChanged();
+    }
 }
 
 // A state set during a frame is drawn from the next frame on.

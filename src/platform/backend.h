@@ -63,6 +63,9 @@ class Backend {
     // changed it (the trace's "say" lines, the page's accessible mirror, the
     // desktop's speech). None by default.
     virtual void Describe(const Description&) {}
+    // Shows outside the picture (the window's title, a line of the page) why
+    // the players' records are not being saved, in UTF-8; null clears it.
+    virtual void ShowSaveProblem(const char* line) { (void)line; }
 
     // Called by Window::Destroy after the destroy message.
     void ForgetWindow(Window& gone);

@@ -4,6 +4,7 @@
 #include "quiz/lifeline_rules.h"
 #include "quiz/prize_ladder.h"
 #include "quiz/question_bank.h"
+#include "quiz/round_layout.h"
 #include "quiz/round_steps.h"
 #include "quiz/round_texts.h"
 #include "ui/screen_description.h"
@@ -29,7 +30,8 @@ constexpr int32_t LastRevealFrame = 10; // the reveal ends when the count passes
 struct Place {
     int32_t x, y;
 };
-constexpr Place AnswerPlaces[4] = {{15, 186}, {165, 186}, {15, 211}, {165, 211}};
+constexpr Place AnswerPlaces[4] = {
+    {15, AnswerButtonsTop}, {165, AnswerButtonsTop}, {15, 211}, {165, 211}};
 constexpr const char* LetterPrefixes[4] = {"A: ", "B: ", "C: ", "D: "};
 
 // The ladder said: the rung played and its sum, then the guaranteed sum
@@ -82,7 +84,8 @@ void drawLadder(QuizGame& game, Canvas& canvas) {
 void drawQuestion(QuizGame& game, Canvas& canvas) {
     canvas.Put(0, 149, *game.picSheet, sheet::TitlePanel);
     const int32_t index = menus::playerTable().questionIndex;
-    game.drawTextWrapped(canvas, 28, 153, 305, 25, currentLevel().questionText[index], 0xFFFF);
+    game.drawTextWrapped(canvas, QuestionBoxX, QuestionBoxY, QuestionBoxWidth, QuestionBoxHeight,
+                         currentLevel().questionText[index], 0xFFFF);
     describe::Text(currentLevel().questionText[index]);
     canvas.Put(0, 195, *game.picSheet, sheet::Separator);
     canvas.Put(0, 220, *game.picSheet, sheet::Separator);

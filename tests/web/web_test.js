@@ -1,6 +1,7 @@
 // The browser build in Debian's Chromium: the same pixels as the native
 // headless runner, a whole game by touch with the records kept across a
-// reload, offline play after one visit, the audio after the first tap, the
+// reload and the questions shown stored beside them as the native program
+// writes them, offline play after one visit, the audio after the first tap, the
 // end of the game and a fatal error shown in the page; on every page no
 // console error, no uncaught exception, no request to another origin.
 //
@@ -13,6 +14,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { startServer, launchBrowser, GamePage, readShot } = require('./harness');
+const { questionsOf, questionHash, seenFile } = require('./seen_file');
 
 const [site, native, source] = process.argv.slice(2).map((p) => path.resolve(p));
 const testQuestions = fs.readFileSync(path.join(source, 'tests/data/game/all_a.txt'));
@@ -155,6 +157,19 @@ test('a game by touch alone, its record kept across a reload', async (browser, s
     web.fill(0, 220, 224);
     desktop.fill(0, 220, 224);
     assert.deepStrictEqual(web, desktop, 'the stored settings file is the native program\'s');
+    // The questions shown, beside it: ANNA has seen one question of level 1
+    // and the one of level 2 that the settings file names, in the browser as
+    // in the native program, in the documented layout.
+    const levels = questionsOf(testQuestions);
+    const seenBy = (settings) => levels[1].map((q) => seenFile(['ANNA'], [{
+        1: [questionHash(q)], 2: [questionHash(levels[2][settings.readInt32LE(220)])] }]));
+    const webSeen = Buffer.from(await game.page.evaluate(() =>
+        localStorage.getItem('tessaly:Tessaly_seen.dat')) || '', 'base64');
+    assert.ok(seenBy(Buffer.from(stored, 'base64')).some((f) => f.equals(webSeen)),
+        'the stored questions shown');
+    const nativeSeen = fs.readFileSync(path.join(dir, 'home/Tessaly_seen.dat'));
+    assert.ok(seenBy(fs.readFileSync(path.join(dir, 'home/Tessaly_def.ini'))).some((f) => f.equals(nativeSeen)),
+        'the native program\'s questions shown');
     await game.goto();
     await game.reach(State.mainMenu, 10);
     await game.touch(...Spot.menuRecords);
@@ -335,6 +350,7 @@ test('every key of the README, the keypad too, and Enter after the end', async (
     await context.close();
     return game.problems;
 });
+require('./records_test')(test, { native, runNative, Spot, State, letterKey, testQuestions });
 
 (async () => {
     const server = await startServer(site, { '/question.txt': testQuestions });

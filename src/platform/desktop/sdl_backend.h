@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include <string>
+
 struct SDL_Window;
 struct SDL_Renderer;
 union SDL_Event;
@@ -44,6 +46,7 @@ class SdlBackend final : public Backend {
     void ToggleSpeech();
     [[nodiscard]] bool Speaking() const { return speaking; }
     [[nodiscard]] double PixelsPerPoint() const override;
+    void ShowSaveProblem(const char* line) override;
 
     [[nodiscard]] SDL_Window* NativeWindow() const { return sdlWindow; }
 
@@ -59,12 +62,15 @@ class SdlBackend final : public Backend {
     void PostStylus(uint32_t code, int32_t x, int32_t y);
     void ToggleFullscreen();
     void Speak(bool whole);
+    void ApplyTitle();
 
     DesktopOptions options;
     SdlAudio audio;
     SDL_Window* sdlWindow = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool videoUp = false;
+    std::string title;       // the window's own title
+    std::string saveProblem; // shown after it while the records are not saved
     bool penHeld = false;
     int32_t logicalWidth = 320;
     int32_t logicalHeight = 240;

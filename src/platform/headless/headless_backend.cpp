@@ -1,5 +1,7 @@
 #include "platform/headless/headless_backend.h"
 
+#include "platform/trace.h"
+
 #include <cstring>
 
 namespace platform {
@@ -101,6 +103,11 @@ int32_t HeadlessBackend::WidgetLine(std::string_view name, uint32_t& serial) con
 void HeadlessBackend::MinimiseWindow(Window&) {
     // A minimised window loses activation.
     PostMessage(MsgActivate, 0, 0);
+}
+
+void HeadlessBackend::ShowSaveProblem(const char* line) {
+    saveProblem = line != nullptr ? line : "";
+    TraceEvent("save problem %s", line != nullptr ? line : "none");
 }
 
 } // namespace platform

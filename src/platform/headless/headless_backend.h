@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +47,9 @@ class HeadlessBackend final : public Backend {
     [[nodiscard]] int32_t WidgetLine(std::string_view name, uint32_t& serial) const;
     // The runner's points as the desktop window's first size shows them.
     [[nodiscard]] double PixelsPerPoint() const override { return pixelsPerPoint; }
+    // Kept for tests, and traced as "save problem LINE" / "save problem none".
+    void ShowSaveProblem(const char* line) override;
+    [[nodiscard]] const std::string& SaveProblem() const { return saveProblem; }
 
     // The last frame shown: top-down rows of RGB565, frameWidth pixels each.
     [[nodiscard]] const std::vector<uint16_t>& Frame() const { return frame; }
@@ -69,6 +73,7 @@ class HeadlessBackend final : public Backend {
     int32_t frameHeight = 0;
     int32_t presents = 0;
     std::unique_ptr<Description> described = std::make_unique<Description>();
+    std::string saveProblem;
 };
 
 } // namespace platform

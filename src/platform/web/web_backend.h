@@ -31,6 +31,7 @@ class WebBackend final : public Backend {
     void PostWidgetPress(int32_t line, uint32_t serial);
     std::FILE* say = nullptr;
     [[nodiscard]] double PixelsPerPoint() const override; // CSS pixels of the scaled canvas
+    void ShowSaveProblem(const char* line) override;
 
     // A pointer at (x, y) on the 320x240 picture (clamped to it). One pointer
     // at a time: the page passes only the pointer that went down first. A
