@@ -7,8 +7,6 @@
 #include <memory>
 #include <string>
 
-#include <string>
-
 struct SDL_Window;
 struct SDL_Renderer;
 union SDL_Event;
@@ -76,7 +74,7 @@ class SdlBackend final : public Backend {
     int32_t logicalHeight = 240;
     bool speaking = false;
     bool alertSaid = false;
-    uint32_t lastAlert = 0; // SDL ticks of the last result of an answer said
+    uint32_t lastAlert = 0;                   // SDL ticks of the last result of an answer said
     std::unique_ptr<SpeechDispatcher> speech; // made when speech is first on
     std::unique_ptr<Description> described;   // the last one handed over
     std::unique_ptr<char[]> spoken;           // its text to speak
