@@ -82,6 +82,22 @@ TEST(Speech, SayNeverWaitsForTheService) {
     EXPECT_NE(log.find("say 3 first\ncancel\nsay 3 second\n"), std::string::npos) << log;
 }
 
+// A service that never answers holds up neither Say nor the end: the worker
+// stuck inside the library is left behind, and ends on its own once let go.
+TEST(Speech, TheEndNeverWaitsForAStuckService) {
+    StandIn standIn;
+    standIn.hold(1);
+    {
+        platform::SpeechDispatcher speech(TESSALY_SPEECHD_STANDIN);
+        speech.Say("stuck", true);
+        ASSERT_TRUE(standIn.heard("say 3 stuck\n"));
+        speech.Say("more", false);
+    } // returns although spd_say has not
+    standIn.hold(0);
+    EXPECT_TRUE(standIn.heard("close\n")) << standIn.log();
+    EXPECT_EQ(standIn.log().find("more"), std::string::npos) << standIn.log();
+}
+
 TEST(Speech, SilentWithoutTheLibraryOrTheService) {
     {
         platform::SpeechDispatcher none("/nonexistent/libspeechd.so.2");

@@ -1,10 +1,13 @@
 #include "platform/desktop/speech_dispatcher.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
 #include <memory>
+#include <mutex>
 
 namespace platform {
 namespace {
@@ -63,78 +66,55 @@ struct Library {
 
 } // namespace
 
-SpeechDispatcher::SpeechDispatcher(std::string library)
-    : libraryName(std::move(library)), worker([this] { Work(); }) {}
+// What the game and the worker share. The worker holds it too, so that a
+// worker left stuck in the library never touches a freed object.
+struct SpeechDispatcher::Shared {
+    static constexpr size_t MailboxBytes = 16384;
 
-SpeechDispatcher::~SpeechDispatcher() {
-    {
-        std::lock_guard<std::mutex> guard(lock);
-        stopping = true;
-    }
-    wake.notify_one();
-    worker.join();
-}
+    std::string libraryName;
+    std::mutex lock;
+    std::condition_variable wake;     // texts or the stop for the worker
+    std::condition_variable finished; // the worker has ended
+    char mailbox[MailboxBytes] = {};  // texts waiting, each ended by a zero byte
+    size_t waiting = 0;               // bytes of mailbox in use
+    bool cutFirst = false;            // cancel what is being said before the waiting texts
+    bool stopping = false;
+    bool failed = false;
+    bool ended = false;
+};
 
-void SpeechDispatcher::Say(std::string_view text, bool cut) {
-    {
-        std::lock_guard<std::mutex> guard(lock);
-        if (failed)
-            return;
-        if (cut) {
-            waiting = 0;
-            cutFirst = true;
-        }
-        const size_t room = MailboxBytes - waiting;
-        if (room < 2 || text.empty())
-            return;
-        const size_t n = std::min(text.size(), room - 1);
-        std::memcpy(mailbox + waiting, text.data(), n);
-        mailbox[waiting + n] = '\0';
-        waiting += n + 1;
-    }
-    wake.notify_one();
-}
+namespace {
 
-void SpeechDispatcher::Silence() {
-    {
-        std::lock_guard<std::mutex> guard(lock);
-        waiting = 0;
-        cutFirst = true;
-    }
-    wake.notify_one();
-}
+// How long the end of the program waits for a worker inside the library.
+constexpr auto WorkerStopWait = std::chrono::milliseconds(500);
 
-bool SpeechDispatcher::Failed() const {
-    std::lock_guard<std::mutex> guard(lock);
-    return failed;
-}
-
-void SpeechDispatcher::Work() {
+void Work(const std::shared_ptr<SpeechDispatcher::Shared>& shared) {
+    SpeechDispatcher::Shared& s = *shared;
     std::unique_ptr<Library> library;
-    auto texts = std::make_unique<char[]>(MailboxBytes); // the worker's copy
+    auto texts = std::make_unique<char[]>(SpeechDispatcher::Shared::MailboxBytes);
     for (;;) {
         size_t length = 0;
         bool cut = false;
         {
-            std::unique_lock<std::mutex> guard(lock);
-            wake.wait(guard, [this] { return stopping || waiting > 0 || cutFirst; });
-            if (stopping)
+            std::unique_lock<std::mutex> guard(s.lock);
+            s.wake.wait(guard, [&s] { return s.stopping || s.waiting > 0 || s.cutFirst; });
+            if (s.stopping)
                 return;
-            std::memcpy(texts.get(), mailbox, waiting);
-            length = waiting;
-            cut = cutFirst;
-            waiting = 0;
-            cutFirst = false;
+            std::memcpy(texts.get(), s.mailbox, s.waiting);
+            length = s.waiting;
+            cut = s.cutFirst;
+            s.waiting = 0;
+            s.cutFirst = false;
         }
         if (library == nullptr) {
             library = std::make_unique<Library>();
-            if (!library->load(libraryName)) {
+            if (!library->load(s.libraryName)) {
                 // Told once, for whoever reads the terminal; the game plays on.
                 std::fprintf(stderr, "tessaly: no speech: speech-dispatcher (%s) cannot be used\n",
-                             libraryName.c_str());
-                std::lock_guard<std::mutex> guard(lock);
-                failed = true; // silent from now on, as without speech
-                waiting = 0;
+                             s.libraryName.c_str());
+                std::lock_guard<std::mutex> guard(s.lock);
+                s.failed = true; // silent from now on, as without speech
+                s.waiting = 0;
                 return;
             }
         }
@@ -146,6 +126,66 @@ void SpeechDispatcher::Work() {
             at += std::strlen(text) + 1;
         }
     }
+}
+
+} // namespace
+
+SpeechDispatcher::SpeechDispatcher(std::string library) : shared(std::make_shared<Shared>()) {
+    shared->libraryName = std::move(library);
+    worker = std::thread([state = shared] {
+        Work(state);
+        std::lock_guard<std::mutex> guard(state->lock);
+        state->ended = true;
+        state->finished.notify_all();
+    });
+}
+
+SpeechDispatcher::~SpeechDispatcher() {
+    std::unique_lock<std::mutex> guard(shared->lock);
+    shared->stopping = true;
+    shared->wake.notify_all();
+    const bool ended =
+        shared->finished.wait_for(guard, WorkerStopWait, [this] { return shared->ended; });
+    guard.unlock();
+    if (ended)
+        worker.join();
+    else
+        worker.detach(); // inside a service that does not answer: the process's end takes it
+}
+
+void SpeechDispatcher::Say(std::string_view text, bool cut) {
+    {
+        std::lock_guard<std::mutex> guard(shared->lock);
+        Shared& s = *shared;
+        if (s.failed)
+            return;
+        if (cut) {
+            s.waiting = 0;
+            s.cutFirst = true;
+        }
+        const size_t room = Shared::MailboxBytes - s.waiting;
+        if (room < 2 || text.empty())
+            return;
+        const size_t n = std::min(text.size(), room - 1);
+        std::memcpy(s.mailbox + s.waiting, text.data(), n);
+        s.mailbox[s.waiting + n] = '\0';
+        s.waiting += n + 1;
+    }
+    shared->wake.notify_one();
+}
+
+void SpeechDispatcher::Silence() {
+    {
+        std::lock_guard<std::mutex> guard(shared->lock);
+        shared->waiting = 0;
+        shared->cutFirst = true;
+    }
+    shared->wake.notify_one();
+}
+
+bool SpeechDispatcher::Failed() const {
+    std::lock_guard<std::mutex> guard(shared->lock);
+    return shared->failed;
 }
 
 } // namespace platform

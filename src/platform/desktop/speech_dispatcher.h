@@ -1,8 +1,6 @@
 #pragma once
 
-#include <condition_variable>
-#include <cstddef>
-#include <mutex>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -13,13 +11,16 @@ namespace platform {
 // without the library or without a speech service nothing is said and
 // nothing fails. Say never waits for the service: the text goes into a
 // mailbox that a worker thread of its own hands to the library (connecting,
-// which may start the service, happens there too).
+// which may start the service, happens there too). A service that never
+// answers holds up neither a frame nor the end of the program.
 class SpeechDispatcher {
   public:
     // `library`: the shared library to load; the worker loads it on the
     // first text.
     explicit SpeechDispatcher(std::string library = "libspeechd.so.2");
-    ~SpeechDispatcher(); // the worker stops; what is still being said is cut
+    // The worker stops; what is still being said is cut. A worker stuck in
+    // the library is waited for a moment only, then left to the process's end.
+    ~SpeechDispatcher();
     SpeechDispatcher(const SpeechDispatcher&) = delete;
     SpeechDispatcher& operator=(const SpeechDispatcher&) = delete;
 
@@ -33,19 +34,10 @@ class SpeechDispatcher {
     // True once the worker found no library or no service (it then stops trying).
     [[nodiscard]] bool Failed() const;
 
+    struct Shared; // the mailbox, shared with the worker (which may outlive this object)
+
   private:
-    static constexpr size_t MailboxBytes = 16384;
-
-    void Work();
-
-    std::string libraryName;
-    mutable std::mutex lock;
-    std::condition_variable wake;
-    char mailbox[MailboxBytes] = {}; // texts waiting, each ended by a zero byte
-    size_t waiting = 0;              // bytes of mailbox in use
-    bool cutFirst = false;           // cancel what is being said before the waiting texts
-    bool stopping = false;
-    bool failed = false;
+    std::shared_ptr<Shared> shared;
     std::thread worker;
 };
 
