@@ -149,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
             {"say screen РЕКОРДЫ", "say text ANNA: Выигрыш 500, Кво.игр 3", "say button Ок"}},
         ScreenCase{"NewGame",
                    [] { return Script().toMainMenu().tap(e2e::MenuNewGame).str(); },
-                   {"say screen НОВАЯ ИГРА", "say button ANNA, выбран", "say button Отмена",
+                   {"say screen НОВАЯ ИГРА", "say text ANNA: Выигрыш 500, Кво.игр 3",
+                    "say button ANNA, выбран", "say button Отмена",
                     "say button Старт", "say button Удалть", "say button Новый игрок"}},
         ScreenCase{"NameEntry",
                    [] {
@@ -244,7 +245,8 @@ TEST(Says, WrongAnswerTheEndAndTheSumWon) {
     EXPECT_GE(
         findBlock(lines, {"say alert Ответ B: Wrong2B. Неправильно!",
                           "say box Вы ошиблись, игра закончена ! Ваш выигрыш составил : 0 руб.",
-                          "say button Ok", "say screen НОВАЯ ИГРА", "say button ANNA, выбран"}),
+                          "say button Ok", "say screen НОВАЯ ИГРА",
+                         "say text ANNA: Выигрыш 500, Кво.игр 4", "say button ANNA, выбран"}),
         0)
         << joined(lines);
 }

@@ -37,6 +37,10 @@ void drawPlayerCounters(QuizGame& game, Canvas& canvas, const PlayerRecord& play
     game.drawText(canvas, 110, y, number, LabelColor);
     std::snprintf(number, sizeof number, "%d", static_cast<int>(player.gamesPlayed));
     game.drawText(canvas, 170, y, number, LabelColor);
+    // The row as its heads read it: "IVAN: Выигрыш 1000, Кво.игр 2".
+    describe::TextF("%s: %s %d, %s %d", player.name, texts::WinningsHead,
+                    static_cast<int>(player.totalWinnings), texts::GamesHead,
+                    static_cast<int>(player.gamesPlayed));
 }
 
 void recordsFrame(QuizGame& game, Canvas& canvas) {
@@ -50,10 +54,6 @@ void recordsFrame(QuizGame& game, Canvas& canvas) {
         const int32_t y = 80 + 12 * k;
         drawPlayerCounters(game, canvas, table.players[k], y);
         game.drawText(canvas, 10, y, table.players[k].name, LabelColor);
-        // One row as its heads read it: "IVAN: Выигрыш 1000, Кво.игр 2".
-        describe::TextF("%s: %s %d, %s %d", table.players[k].name, texts::WinningsHead,
-                        static_cast<int>(table.players[k].totalWinnings), texts::GamesHead,
-                        static_cast<int>(table.players[k].gamesPlayed));
     }
     drawSeparator(game, canvas, 220);
     backButton(game, canvas);
