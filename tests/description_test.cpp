@@ -11,6 +11,7 @@
 namespace {
 
 using platform::Description;
+using platform::SayGroup;
 using platform::SayKind;
 using platform::SayLine;
 using platform::SayState;
@@ -105,6 +106,27 @@ TEST(Description, APressNamesTheLatestDescriptionOnly) {
     describe::Widget(ok, "Ok", SayState::Live);
     describe::EndFrame(false, 50);
     EXPECT_EQ(describe::Current().serial, serial);
+    describe::Reset();
+}
+
+// The next question says its answers even where they read as before; the
+// top bar, unchanged, is not said again.
+TEST(Description, TheNextQuestionSaysItsAnswersAgain) {
+    describe::Reset();
+    const WidgetId yes{WidgetKind::Answer, 15, 186, "yes"};
+    const WidgetId exit{WidgetKind::Image, 285, 2, nullptr};
+    for (const char* title : {"Q1", "Q2"}) {
+        describe::Title(title);
+        describe::Widget(exit, "Exit", SayState::Live, nullptr, SayGroup::Bar);
+        describe::Widget(yes, "Yes", SayState::Live, "A: ");
+        describe::EndFrame(false, 20);
+    }
+    const platform::Description& d = describe::Current();
+    ASSERT_EQ(d.count, 3);
+    EXPECT_FALSE(d.newScreen);
+    EXPECT_TRUE(d.lines[0].fresh);  // Q2
+    EXPECT_FALSE(d.lines[1].fresh); // Exit
+    EXPECT_TRUE(d.lines[2].fresh);  // A: Yes
     describe::Reset();
 }
 

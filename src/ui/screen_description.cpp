@@ -211,7 +211,14 @@ void EndFrame(bool stateChanged, int32_t screen) {
         const int i = k < 0 ? first : k;
         if (i < 0 || (k >= 0 && i == first))
             continue;
-        const bool said = i == first ? !newTitle : holds(before.d, now, now.lines[i]);
+        const SayLine& line = now.lines[i];
+        // A new title on the same screen (the next question) says its own
+        // widgets again, even those that read as before (two questions may
+        // both answer "Да"); texts, the lifelines and the top bar only when
+        // they changed.
+        const bool widget = line.kind == SayKind::Button || line.kind == SayKind::Key;
+        const bool anew = newTitle && !back && widget && line.group == SayGroup::Main;
+        const bool said = i == first ? !newTitle : holds(before.d, now, line) && !anew;
         copyLine(n.next, n.building, i, newScreen || !said);
     }
     n.next.screen = screen;
