@@ -67,7 +67,7 @@ test('a whole game through the accessibility tree alone', async (browser, server
 
     await ear.button('Новая Игра').press('Enter');
     await ear.screen('НОВАЯ ИГРА');
-    assert.strictEqual(await ear.button('Старт, недоступно').getAttribute('aria-disabled'), 'true',
+    assert.strictEqual(await ear.button('Старт').getAttribute('aria-disabled'), 'true',
         'no player yet: "Старт" is disabled');
     await ear.button('Новый игрок').press('Enter');
     await ear.screen('Новый игрок');
@@ -82,6 +82,7 @@ test('a whole game through the accessibility tree alone', async (browser, server
     await ear.screen('НОВАЯ ИГРА');
     assert.strictEqual(await ear.button('VERA').getAttribute('aria-pressed'), 'true', 'VERA chosen');
     await ear.focusStaysIn('a new player');
+    assert.strictEqual(await ear.button('Старт').getAttribute('aria-disabled'), null, 'now "Старт" plays');
     await ear.button('Старт').press(' ');
 
     await ear.screen('Вопрос 1 из 15: 100 руб.');

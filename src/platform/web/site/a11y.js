@@ -100,7 +100,9 @@
             b.dataset.line = String(l.widget);
             const toggled = l.state === State.On || l.state === State.Selected;
             const toggle = toggled || l.state === State.Off;
-            b.textContent = toggle ? l.text : spoken(l);
+            // A state the button's own attributes tell (pressed, disabled) is
+            // not said again in its name; "использована" and "убран" are.
+            b.textContent = toggle || l.state === State.Disabled ? l.text : spoken(l);
             if (toggle) b.setAttribute('aria-pressed', toggled ? 'true' : 'false');
             else b.removeAttribute('aria-pressed');
             const dead = l.state === State.Disabled || l.state === State.Used ||
