@@ -117,8 +117,8 @@ TEST(Description, TheNextQuestionSaysItsAnswersAgain) {
     const WidgetId exit{WidgetKind::Image, 285, 2, nullptr};
     for (const char* title : {"Q1", "Q2"}) {
         describe::Title(title);
-        describe::Widget(exit, "Exit", SayState::Live, nullptr, SayGroup::Bar);
-        describe::Widget(yes, "Yes", SayState::Live, "A: ");
+        describe::Widget(exit, "Exit", SayState::Live, {}, nullptr, SayGroup::Bar);
+        describe::Widget(yes, "Yes", SayState::Live, {}, "A: ");
         describe::EndFrame(false, 20);
     }
     const platform::Description& d = describe::Current();

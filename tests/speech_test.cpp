@@ -143,6 +143,21 @@ TEST(Speech, WhatADescriptionSays) {
     EXPECT_STREQ(out, "Name entry. Name : Cancel. Start, недоступно");
     EXPECT_TRUE(cut);
 
+    // A button's key after its name; an answer's letter is its key already.
+    Description keys;
+    keys.newScreen = true;
+    SayLine rules;
+    rules.kind = SayKind::Button;
+    rules.key = 'R';
+    rules.altKey = 112;
+    ASSERT_TRUE(platform::AppendWindows1251(keys, rules, "Rules"));
+    SayLine answer = rules;
+    answer.key = '2';
+    answer.altKey = 'B';
+    ASSERT_TRUE(platform::AppendWindows1251(keys, answer, "B: Paris"));
+    ASSERT_GT(platform::ComposeSpeech(keys, out, sizeof out, cut), 0u);
+    EXPECT_STREQ(out, "Rules, R. B: Paris");
+
     Description change;
     add(change, SayKind::Screen, "Question 2");
     add(change, SayKind::Alert, "Right!", true);

@@ -83,6 +83,42 @@ const char* SayStateWord(SayState state) {
     return "";
 }
 
+const char* KeyName(uint16_t code, char* out) {
+    const char* named = nullptr;
+    switch (code) {
+    case 0:
+        named = "";
+        break;
+    case 8:
+        named = "Backspace";
+        break;
+    case 13:
+        named = "Enter";
+        break;
+    case 27:
+        named = "Escape";
+        break;
+    case 36:
+        named = "Home";
+        break;
+    case 46:
+        named = "Delete";
+        break;
+    case 112:
+        named = "F1";
+        break;
+    default:
+        break;
+    }
+    if (named != nullptr)
+        std::snprintf(out, 12, "%s", named);
+    else if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z'))
+        std::snprintf(out, 12, "%c", static_cast<char>(code));
+    else
+        std::snprintf(out, 12, "%u", static_cast<unsigned>(code));
+    return out;
+}
+
 const char* SayKindWord(SayKind kind) {
     switch (kind) {
     case SayKind::Screen:
@@ -139,6 +175,21 @@ int SpeechRank(const SayLine& l) {
     return 3 + static_cast<int>(l.group);
 }
 
+// The key of a button after its name (", R"), for a player without the
+// picture; none where the name says it already (an answer's "A: ").
+int KeyHint(const Description& d, const SayLine& l, char* out, size_t size) {
+    if (l.kind != SayKind::Button || l.key == 0 || size == 0)
+        return 0;
+    const std::string_view text = d.Text(l);
+    for (const uint16_t key : {l.key, l.altKey}) {
+        if (key != 0 && text.size() >= 2 && text[1] == ':' &&
+            static_cast<unsigned char>(text[0]) == key)
+            return 0;
+    }
+    char name[12];
+    return std::snprintf(out, size, ", %s", KeyName(l.key, name));
+}
+
 size_t ComposeSpeech(const Description& d, char* out, size_t size, bool& cut) {
     cut = d.newScreen;
     if (size == 0)
@@ -162,6 +213,10 @@ size_t ComposeSpeech(const Description& d, char* out, size_t size, bool& cut) {
                 break;
             used = std::min(size - 1, used + static_cast<size_t>(n));
             n = SpokenLine(d, l, out + used, size - used);
+            if (n < 0)
+                break;
+            used = std::min(size - 1, used + static_cast<size_t>(n));
+            n = KeyHint(d, l, out + used, size - used);
             if (n < 0)
                 break;
             used = std::min(size - 1, used + static_cast<size_t>(n));

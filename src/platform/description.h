@@ -36,7 +36,9 @@ struct SayLine {
     SayGroup group = SayGroup::Main;
     bool fresh = false;  // not said by the description handed over before
     int16_t widget = -1; // Button: index of the press message; -1: cannot be pressed
-    uint16_t at = 0;     // the line's UTF-8 text in Description::text
+    uint16_t key = 0;    // a widget's keys (device codes, 0: none), said on the desktop
+    uint16_t altKey = 0;
+    uint16_t at = 0; // the line's UTF-8 text in Description::text
     uint16_t length = 0;
 };
 
@@ -58,6 +60,10 @@ struct Description {
 
 // The spoken word of a state ("" for Live), UTF-8.
 [[nodiscard]] const char* SayStateWord(SayState state);
+// The name of a device key as a player knows it ("R", "1", "Enter", "F1"),
+// written into `out` (at least 12 bytes); "" for 0.
+const char* KeyName(uint16_t code, char* out);
+
 // The trace's word of a kind: "screen", "box", "text", "button", "key", "event",
 // "alert".
 [[nodiscard]] const char* SayKindWord(SayKind kind);

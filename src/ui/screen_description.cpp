@@ -42,7 +42,7 @@ void clear(Frame& f) {
 
 void add(Frame& f, SayKind kind, const char* text, SayState state = SayState::Live,
          const WidgetId* id = nullptr, const char* prefix = nullptr,
-         SayGroup group = SayGroup::Main) {
+         SayGroup group = SayGroup::Main, Shortcut keys = {}) {
     if (text == nullptr)
         return;
     char joined[700];
@@ -54,6 +54,8 @@ void add(Frame& f, SayKind kind, const char* text, SayState state = SayState::Li
     line.kind = kind;
     line.state = state;
     line.group = group;
+    line.key = static_cast<uint16_t>(keys.key);
+    line.altKey = static_cast<uint16_t>(keys.alt);
     const int index = f.d.count;
     if (id != nullptr)
         line.widget = static_cast<int16_t>(index);
@@ -156,13 +158,13 @@ void TextF(const char* format, ...) {
     Text(n.scratch);
 }
 
-void Widget(const WidgetId& id, const char* name, SayState state, const char* prefix,
+void Widget(const WidgetId& id, const char* name, SayState state, Shortcut keys, const char* prefix,
             SayGroup group) {
-    add(narration().building, SayKind::Button, name, state, &id, prefix, group);
+    add(narration().building, SayKind::Button, name, state, &id, prefix, group, keys);
 }
 
-void Key(const WidgetId& id, const char* name, SayState state, const char* prefix) {
-    add(narration().building, SayKind::Key, name, state, &id, prefix);
+void Key(const WidgetId& id, const char* name, SayState state, Shortcut keys, const char* prefix) {
+    add(narration().building, SayKind::Key, name, state, &id, prefix, SayGroup::Main, keys);
 }
 
 void Absent(const char* name, SayState state, const char* prefix) {

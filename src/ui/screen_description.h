@@ -8,6 +8,7 @@
 // changed it.
 
 #include "platform/description.h"
+#include "ui/shortcut.h"
 #include "ui/widget_touch.h"
 
 #include <cstdint>
@@ -28,10 +29,12 @@ void TextF(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // A widget drawn this frame; `name` is what it shows, `prefix` goes before
 // it (an answer's letter). `id` as the input rule knows it: a press message
 // for this line reaches this very widget.
-void Widget(const WidgetId& id, const char* name, SayState state, const char* prefix = nullptr,
-            SayGroup group = SayGroup::Main);
+// `keys` are the widget's own keys.
+void Widget(const WidgetId& id, const char* name, SayState state, Shortcut keys = {},
+            const char* prefix = nullptr, SayGroup group = SayGroup::Main);
 // A key of the on-screen keyboard, described as Widget.
-void Key(const WidgetId& id, const char* name, SayState state, const char* prefix = nullptr);
+void Key(const WidgetId& id, const char* name, SayState state, Shortcut keys = {},
+         const char* prefix = nullptr);
 // A widget that is not drawn and cannot be pressed (an answer "50 X 50" removed).
 void Absent(const char* name, SayState state, const char* prefix = nullptr);
 // Something that happened in this frame; an alert interrupts what is being said.

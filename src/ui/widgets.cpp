@@ -53,15 +53,15 @@ constexpr const char* LetterPrefixes[4] = {"A: ", "B: ", "C: ", "D: "};
 // Стереть: what the "<" key does.
 constexpr char EraseName[] = " \xF1\xF2\xE5\xF0\xE5\xF2\xFC";
 
-void describeIcon(const WidgetId& id, const Rect& source) {
+void describeIcon(const WidgetId& id, const Rect& source, Shortcut keys) {
     for (const IconName& n : IconNames) {
         if (n.icon.left == source.left && n.icon.top == source.top &&
             n.icon.right == source.right && n.icon.bottom == source.bottom) {
-            describe::Widget(id, n.name, n.state, nullptr, describe::SayGroup::Bar);
+            describe::Widget(id, n.name, n.state, keys, nullptr, describe::SayGroup::Bar);
             return;
         }
     }
-    describe::Widget(id, "?", SayState::Live, nullptr, describe::SayGroup::Bar);
+    describe::Widget(id, "?", SayState::Live, keys, nullptr, describe::SayGroup::Bar);
 }
 
 } // namespace
@@ -71,7 +71,7 @@ bool QuizGame::imageButton(Canvas& canvas, int32_t x, int32_t y, const Rect& sou
     const int32_t w = source.right - source.left;
     const int32_t h = source.bottom - source.top;
     const WidgetId id{WidgetKind::Image, x, y, nullptr};
-    describeIcon(id, source);
+    describeIcon(id, source, keys);
     const Touch touch = TouchWidget(*this, id, true, PenInsideStrict(x, y, w, h), keys);
     // The pressed icon stands below the plain one; its first row is skipped.
     Rect look = source;
@@ -87,7 +87,7 @@ bool QuizGame::textButton(Canvas& canvas, int32_t x, int32_t y, const char* labe
                           int32_t pressedColor, Shortcut keys) {
     const bool live = color > LabelColorThreshold;
     const WidgetId id{WidgetKind::Text, x, y, label};
-    describe::Widget(id, label, live ? SayState::Live : SayState::Disabled);
+    describe::Widget(id, label, live ? SayState::Live : SayState::Disabled, keys);
     const Touch touch =
         TouchWidget(*this, id, live, PenInsideInclusive(x, y, PanelWidth, PanelHeight), keys);
     canvas.SetOpacity(255);
@@ -102,7 +102,7 @@ bool QuizGame::lifelineButton(Canvas& canvas, int32_t x, int32_t y, int32_t row,
     const WidgetId id{WidgetKind::Lifeline, x, y, nullptr};
     // Dead only while an answer is revealed, for less than half a second, a
     // lifeline not spent is described as it was: the result is what is said.
-    describe::Widget(id, LifelineNames[row & 3], used != 0 ? SayState::Used : SayState::Live,
+    describe::Widget(id, LifelineNames[row & 3], used != 0 ? SayState::Used : SayState::Live, keys,
                      nullptr, describe::SayGroup::Lifelines);
     const Touch touch =
         TouchWidget(*this, id, live && used == 0, PenInsideStrict(x, y, 35, 22), keys);
@@ -120,7 +120,7 @@ void QuizGame::keyButton(Canvas& canvas, int32_t x, int32_t y, const char* label
                          char* buffer, int32_t maxLength, Shortcut keys) {
     const auto length = static_cast<int32_t>(std::strlen(buffer));
     const WidgetId id{WidgetKind::Key, x, y, label};
-    describe::Key(id, label, length < maxLength ? SayState::Live : SayState::Disabled);
+    describe::Key(id, label, length < maxLength ? SayState::Live : SayState::Disabled, keys);
     const Touch touch =
         TouchWidget(*this, id, length < maxLength, PenInsideStrict(x, y, 15, 15), keys);
     if (touch == Touch::Tapped) {
@@ -134,7 +134,7 @@ void QuizGame::eraseKeyButton(Canvas& canvas, int32_t x, int32_t y, const char* 
                               int32_t color, char* buffer, Shortcut keys) {
     const auto length = static_cast<int32_t>(std::strlen(buffer));
     const WidgetId id{WidgetKind::Key, x, y, label};
-    describe::Key(id, EraseName, length > 0 ? SayState::Live : SayState::Disabled, label);
+    describe::Key(id, EraseName, length > 0 ? SayState::Live : SayState::Disabled, keys, label);
     const Touch touch = TouchWidget(*this, id, length > 0, PenInsideStrict(x, y, 15, 15), keys);
     if (touch == Touch::Tapped) {
         buffer[length - 1] = '\0';
@@ -160,7 +160,7 @@ bool QuizGame::answerButton(Canvas& canvas, int32_t x, int32_t y, const char* te
     }
     // The reveal's blinking is not described: the answer's result is said.
     const WidgetId id{WidgetKind::Answer, x, y, text};
-    describe::Widget(id, text, SayState::Live, prefix);
+    describe::Widget(id, text, SayState::Live, keys, prefix);
     const Touch touch = TouchWidget(*this, id, look == AnswerLook::Plain,
                                     PenInsideInclusive(x, y, PanelWidth, PanelHeight), keys);
     Rect panel = sheet::PlainPanel;
@@ -184,7 +184,7 @@ void QuizGame::radioRow(Canvas& canvas, int32_t x, int32_t y, const char* label,
     canvas.Put(x, y - 2, *picSheet, selected == index ? sheet::RadioSelected : sheet::RadioEmpty);
     drawText(canvas, x + 15, y, label, color);
     const WidgetId id{WidgetKind::Radio, x, y, label};
-    describe::Widget(id, label, selected == index ? SayState::Selected : SayState::Live);
+    describe::Widget(id, label, selected == index ? SayState::Selected : SayState::Live, keys);
     if (TouchWidget(*this, id, true, PenInsideStrict(x, y - 2, 100, 11), keys) == Touch::Tapped) {
         selected = index;
     }

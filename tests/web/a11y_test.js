@@ -61,6 +61,7 @@ test('a whole game through the accessibility tree alone', async (browser, server
     const ear = new Listener(game.page);
     await ear.screen('Главное меню');
     await ear.button('Новая Игра').waitFor();
+    assert.strictEqual(await ear.button('Новая Игра').getAttribute('aria-keyshortcuts'), 'Enter N');
     // Into the mirror with Tab, as a keyboard user comes in.
     await game.page.keyboard.press('Tab');
     await ear.focusStaysIn('Tab');

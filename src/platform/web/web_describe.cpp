@@ -4,6 +4,7 @@
 
 #include "platform/web/web_backend.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <emscripten.h>
 
@@ -16,7 +17,8 @@ EM_JS(void, web_describe, (const char* text, int length), {
 namespace platform {
 
 // The text: a first line "SERIAL NEWSCREEN", then a line per say line,
-// "KIND STATE GROUP WIDGET FRESH TEXT", tab-separated (no text holds a tab
+// "KIND STATE GROUP WIDGET FRESH KEYS TEXT", tab-separated (KEYS: the
+// widget's keys as aria-keyshortcuts names them, blank-separated) (no text holds a tab
 // or a line break: the description folds them into blanks).
 void WebBackend::Describe(const Description& screen) {
     if (say != nullptr)
@@ -32,9 +34,14 @@ void WebBackend::Describe(const Description& screen) {
     for (int i = 0; i < screen.count; ++i) {
         const SayLine& l = screen.lines[i];
         const std::string_view text = screen.Text(l);
-        put(std::snprintf(out + used, MirrorBytes - used, "%s\t%d\t%d\t%d\t%d\t%.*s\n",
+        char key[12];
+        char alt[12];
+        KeyName(l.key, key);
+        KeyName(l.altKey, alt);
+        put(std::snprintf(out + used, MirrorBytes - used, "%s\t%d\t%d\t%d\t%d\t%s%s%s\t%.*s\n",
                           SayKindWord(l.kind), static_cast<int>(l.state), static_cast<int>(l.group),
-                          static_cast<int>(l.widget), l.fresh ? 1 : 0,
+                          static_cast<int>(l.widget), l.fresh ? 1 : 0, key,
+                          *key != '\0' && *alt != '\0' ? " " : "", alt,
                           static_cast<int>(text.size()), text.data()));
     }
     web_describe(out, static_cast<int>(used));

@@ -56,7 +56,7 @@
             const f = row.split('\t');
             return {
                 kind: f[0], state: Number(f[1]), group: Number(f[2]), widget: Number(f[3]),
-                fresh: f[4] === '1', text: f.slice(5).join('\t'),
+                fresh: f[4] === '1', keys: f[5], text: f.slice(6).join('\t'),
             };
         });
         return { serial: Number(s), newScreen: fresh === '1', lines };
@@ -107,6 +107,9 @@
             else b.removeAttribute('aria-pressed');
             const dead = l.state === State.Disabled || l.state === State.Used ||
                 l.state === State.Removed || l.widget < 0;
+            // The game's own keys for it, which a screen reader can tell.
+            if (l.keys) b.setAttribute('aria-keyshortcuts', l.keys);
+            else b.removeAttribute('aria-keyshortcuts');
             if (dead) b.setAttribute('aria-disabled', 'true');
             else b.removeAttribute('aria-disabled');
             wanted[groups[l.group] ? l.group : 0].push(b);
