@@ -20,8 +20,12 @@ const char* Usage() {
            "                     checking the players' records and the settings file\n"
            "  --scale N          first window size: 320x240 times N (1 to 16, default 2)\n"
            "  --fullscreen       start in full screen (F11 or Alt+Enter toggles)\n"
-           "  --help             this text\n"
+           "  -h, --help         this text\n"
            "  --version          the program's version\n";
+}
+
+std::string CommandLineError(const std::string& error) {
+    return "tessaly: " + error + " (see tessaly --help)\n";
 }
 
 namespace {
@@ -76,7 +80,7 @@ bool ParseCommandLine(int argc, const char* const* argv, Options& options, std::
             options.trace = true;
         } else if (arg == "--fullscreen") {
             options.fullscreen = true;
-        } else if (arg == "--help") {
+        } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--version") {
             options.version = true;

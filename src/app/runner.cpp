@@ -51,7 +51,7 @@ int RunProgram(int argc, const char* const* argv, GameFactory makeGame) {
     Options options;
     std::string error;
     if (!ParseCommandLine(argc, argv, options, error)) {
-        std::fprintf(stderr, "tessaly: %s\n%s", error.c_str(), Usage());
+        std::fputs(CommandLineError(error).c_str(), stderr);
         return 2;
     }
     if (options.help) {
