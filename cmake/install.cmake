@@ -92,6 +92,14 @@ if(TESSALY_TESTS AND NOT TESSALY_SANITIZE)
             ${TESSALY_APP_ID})
     set_tests_properties(package_builds_unpacks_and_plays PROPERTIES SKIP_RETURN_CODE 77
         ENVIRONMENT "SDL_VIDEODRIVER=offscreen" TIMEOUT 300)
+    add_test(NAME package_is_reproducible
+        COMMAND sh ${CMAKE_SOURCE_DIR}/tests/package/reproducible_test.sh ${CMAKE_BINARY_DIR}
+            ${CMAKE_SOURCE_DIR})
+    set_tests_properties(package_is_reproducible PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+    add_test(NAME window_has_icon_and_class
+        COMMAND sh ${CMAKE_SOURCE_DIR}/tests/desktop/window_icon_test.sh $<TARGET_FILE:tessaly>
+            ${TESSALY_APP_ID})
+    set_tests_properties(window_has_icon_and_class PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
     find_program(TESSALY_DESKTOP_FILE_VALIDATE desktop-file-validate)
     find_program(TESSALY_APPSTREAMCLI appstreamcli)
     if(TESSALY_DESKTOP_FILE_VALIDATE)
