@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 # Set-up and build commands for a fresh Debian 12 machine (run as root, or
 # with the packages already installed).
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 # Run by CPack on the staged files before the Debian package is made: Debian
 # keeps the programs of games in /usr/games and their data in
 # /usr/share/games/, so the packaged program moves there from /usr/bin and its

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 # Read by CPack when it runs (CPACK_PROJECT_CONFIG_FILE): the same commit
 # builds the same .deb, byte for byte. Every time stamp in the package (the
 # ar members, the control and data archives and their files) is

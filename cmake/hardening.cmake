@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 # The hardening a Debian package is built with: the flags of dpkg-buildflags
 # with every hardening feature on (fortified functions, the stack protector,
 # read-only relocations bound at start, position-independent code — Debian's

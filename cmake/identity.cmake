@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 # Who the project is, for the menu entry, the AppStream metadata, the Debian
 # package and the window: the one place to set them.
 #

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 # Installing the game and packaging it for Debian.
 #
 #   cmake --install build [--prefix /usr/local]   (make install)
@@ -100,6 +103,10 @@ if(TESSALY_TESTS AND NOT TESSALY_SANITIZE)
         COMMAND sh ${CMAKE_SOURCE_DIR}/tests/desktop/window_icon_test.sh $<TARGET_FILE:tessaly>
             ${TESSALY_APP_ID})
     set_tests_properties(window_has_icon_and_class PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
+    # Every file names its licence (REUSE), and LICENSES/, dist/copyright and the
+    # AppStream metadata agree with it.
+    add_test(NAME licences_cover_every_file
+        COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tools/spdx_headers.py --check)
     find_program(TESSALY_DESKTOP_FILE_VALIDATE desktop-file-validate)
     find_program(TESSALY_APPSTREAMCLI appstreamcli)
     if(TESSALY_DESKTOP_FILE_VALIDATE)

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 # The last line of `make test`: "N passed, N failed" over all its parts.
 #   test_summary.sh LOG_DIR PART...
 # Each PART left LOG_DIR/PART.log (its output) and LOG_DIR/PART.status (its

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 # Rebuilds every generated file in resources/ (pictures, sounds, and the
 # question file from tools/questions/) and the contact sheet in docs/. Run from
 # anywhere. Needs python3-pil, python3-numpy and fonts-dejavu-core: installed

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 # The desktop window under a real X server (Xvfb) carries the game's logo as
 # its icon (_NET_WM_ICON, which task bars show) and the project's id as its
 # class (WM_CLASS, which matches it to the menu entry).

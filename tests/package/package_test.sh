@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 # The Debian package built, checked, unpacked into a temporary root and
 # played there: the unpacked program must find the unpacked question file by
 # itself (../share/games/tessaly/ from /usr/games) and start a game by keys.

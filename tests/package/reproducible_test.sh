@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 # The same commit builds the same .deb: two packages made from this build a
 # moment apart, with the packaged files touched in between, are the same
 # bytes, and every time stamp in them is the last commit's time.
