@@ -8,7 +8,8 @@
 #
 # The program, its question file, the menu entry, the icons, the AppStream
 # metadata and the manual page. The program finds the question file beside
-# itself, then in ../share/tessaly/ (platform::QuestionFile).
+# itself, then in ../share/games/tessaly/ (the package's, see
+# deb_games_dir.cmake) or ../share/tessaly/ (platform::QuestionFile).
 
 include(GNUInstallDirs)
 

@@ -26,7 +26,8 @@ make_deb() {
 }
 make_deb first
 sleep 1
-touch dist/*
+# All the same new time, so that no generated file looks older than its input.
+touch -d "@$(date +%s.%N)" dist/*
 make_deb second
 first=$(ls "$work"/first/tessaly_*_amd64.deb)
 second=$(ls "$work"/second/tessaly_*_amd64.deb)
