@@ -97,6 +97,7 @@ soak: deps
 	rm -rf $(SOAK_HOME) && mkdir -p $(SOAK_HOME)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	    ./$(BUILD_SAN)/tessaly --home $(SOAK_HOME) --monkey $(SOAK_SEED) $(SOAK_FRAMES)
+	$(MAKE) build && TESSALY_SOAK=300 ./$(BUILD)/tessaly_tests --gtest_filter='RecordsSoak.*'
 # --- end of reliability
 
 # Runs every script of docs/screens/scripts/ through the headless runner, each
@@ -207,6 +208,7 @@ $(WEB_TESTS)/node_modules/.package-lock.json: $(WEB_TESTS)/package-lock.json | w
 # The native program draws the screens the browser's pixels are compared with.
 web-test: web build $(WEB_TESTS)/node_modules/.package-lock.json
 	node $(WEB_TESTS)/web_test.js $(BUILD_WEB)/site $(BUILD)/tessaly .
+	node $(WEB_TESTS)/sets_test.js $(BUILD_WEB)/site $(BUILD)/tessaly .
 
 web-bench: web build $(WEB_TESTS)/node_modules/.package-lock.json
 	cmake --build $(BUILD) -j $(JOBS) --target tessaly_web_frames

@@ -137,6 +137,20 @@ TEST(QuestionChecker, ReportsEachFaultOfTheBrokenFileAtItsLine) {
     }
 }
 
+// An answer's label has 112 pixels on its button: 19 letters (114) do not fit, 18 letters or 19
+// with a full stop (4 pixels) do.
+TEST(QuestionChecker, ReportsAnAnswerWiderThanItsButton) {
+    TempFolder folder;
+    writeFile(folder.path() / "question.txt",
+              "[1]\r\nКто? Антони_ван_Левенгук Гук Ньютон Гюйгенс 1\r\n"
+              "Кто? Антони_Левенгук Гук Ньютон Гюйгенс 1\r\n"
+              "Кто? А._ван_Левенгук_мл. Гук Ньютон Гюйгенс 1\r\n");
+    const CheckerRun run = runChecker("--levels 1 " + (folder.path() / "question.txt").string());
+    expectFaults(run, {{"question.txt:2:", "'Антони_ван_Левенгук' is 114 pixels wide"}});
+    EXPECT_FALSE(hasReport(run.output, "question.txt:3:", "pixels wide")) << run.output;
+    EXPECT_FALSE(hasReport(run.output, "question.txt:4:", "pixels wide")) << run.output;
+}
+
 TEST(QuestionChecker, ReportsTooManyQuestionsAndLevels) {
     const CheckerRun run = runChecker(kBroken + "too_many.txt");
     expectFaults(run,

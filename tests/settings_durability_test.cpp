@@ -7,6 +7,7 @@
 // signals end the game in order.
 
 #include "background_run.h"
+#include "fault_injection.h"
 #include "menus/player_table.h"
 #include "platform/paths.h"
 
@@ -101,9 +102,8 @@ TEST(SaveOnChange, AFailingSaveIsReportedOnceAndTheOldFileStaysWhole) {
     e2e::Sandbox box("all_a.txt");
     const std::vector<uint8_t> before = e2e::settingsWith({{0, {"ANNA", 500, 3}}});
     box.writeSettings(before);
-    // The temporary file cannot be made: every save fails, as on a full disk.
-    fs::create_directories(box.settingsPath().string() + ".tmp");
-    e2e::writeFile(box.settingsPath().string() + ".tmp/keep", "x");
+    // Every write of a temporary file fails, as on a full disk.
+    FaultInjection full("TESSALY_FAULT_WRITE", "Tessaly_def.ini.tmp");
     Script s;
     s.toMainMenu().tap(e2e::MenuSpeaker).tap(e2e::MenuSpeaker).tap(e2e::MenuSpeaker);
     s.tap(e2e::MenuNewGame).tap(e2e::Start).answer(1).tap(e2e::Ok, 3); // a game recorded
@@ -120,13 +120,17 @@ TEST(SaveOnChange, AFailingSaveIsReportedOnceAndTheOldFileStaysWhole) {
     EXPECT_EQ(errors.find(message), errors.rfind(message)) << errors;
     EXPECT_GE(traceLines(run.traceText(), "save failed").size(), 4u);
     EXPECT_NE(run.traceText().find("state 8\n"), std::string::npos);
+    // Beside the picture (the window's title), once, until a save succeeds.
+    EXPECT_EQ(traceLines(run.traceText(), "save problem ").size(), 1u) << run.traceText();
+    EXPECT_EQ(traceLines(run.traceText(), "save problem ")[0],
+              "save problem Рекорды не сохраняются (диск полон)");
 }
 
 TEST(SaveOnChange, WritesOnlyAChangedTableAndReportsAFailingSaveOnce) {
     TempFolder dir;
-    platform::SetHomeDir(dir.path());
-    const fs::path file = dir.path() / "Tessaly_def.ini";
-    const fs::path blocker = dir.path() / "Tessaly_def.ini.tmp";
+    const fs::path home = dir.path() / "home", away = dir.path() / "away";
+    platform::SetHomeDir(home);
+    const fs::path file = home / "Tessaly_def.ini";
     menus::loadSettings(); // no file: the start values, nothing to write
     EXPECT_TRUE(menus::saveSettingsIfChanged());
     EXPECT_FALSE(fs::exists(file));
@@ -136,10 +140,10 @@ TEST(SaveOnChange, WritesOnlyAChangedTableAndReportsAFailingSaveOnce) {
     ASSERT_EQ(saved.size(), e2e::SettingsSize);
     EXPECT_EQ(saved[0], 0);
 
-    // The disk refuses (the temporary file cannot be made): told once, the
-    // file stays as it was, the same table is not tried again every frame.
-    fs::create_directories(blocker);
-    e2e::writeFile(blocker / "keep", "x");
+    // The disk refuses (the folder has gone, as a drive taken away): told
+    // once, the file stays as it was, the same table is not tried again
+    // every frame.
+    fs::rename(home, away);
     ::testing::internal::CaptureStderr();
     menus::playerTable().soundOn = 1;
     EXPECT_FALSE(menus::saveSettingsIfChanged());
@@ -149,19 +153,19 @@ TEST(SaveOnChange, WritesOnlyAChangedTableAndReportsAFailingSaveOnce) {
     const std::string told = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(told.find("cannot save"), told.rfind("cannot save")) << told;
     EXPECT_NE(told.find(file.string()), std::string::npos) << told;
-    EXPECT_EQ(e2e::readFile(file), saved);
+    EXPECT_EQ(e2e::readFile(away / "Tessaly_def.ini"), saved);
 
     // The disk is back: the next change saves everything; a new failure is told again.
-    fs::remove_all(blocker);
+    fs::rename(away, home);
     menus::playerTable().currentPlayer = 2;
     EXPECT_TRUE(menus::saveSettingsIfChanged());
     EXPECT_EQ(e2e::readFile(file)[12], 2);
     EXPECT_EQ(e2e::readFile(file)[0], 1);
-    fs::create_directories(blocker);
-    e2e::writeFile(blocker / "keep", "x");
+    fs::rename(home, away);
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(menus::saveSettings());
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("cannot save"), std::string::npos);
+    fs::rename(away, home);
 }
 
 class StopSignal : public ::testing::TestWithParam<int> {};

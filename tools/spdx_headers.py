@@ -44,8 +44,10 @@ SKIPPED_DIRS = {'.git', 'node_modules', '__pycache__'}
 def comment_style(path):
     """(prefix, suffix, lines to keep above the header) or None: no comments."""
     name = path.name
-    if path.suffix in ('.cpp', '.h', '.js') or name.endswith('.js.in'):
+    if path.suffix in ('.cpp', '.c', '.h', '.js') or name.endswith('.js.in'):
         return '// ', '', 0
+    if path.suffix == '.css':
+        return '/* ', ' */', 0
     if path.suffix in ('.py', '.sh', '.cmake', '.desktop') or name in (
             'CMakeLists.txt', 'Makefile', 'run', '.gitignore', '.clang-format', 'lintian-overrides'):
         return '# ', '', 0
@@ -75,7 +77,7 @@ def tracked_files():
         return sorted(found)
 
 
-HEADER_LINE = re.compile(r'^(?://|#|<!--|\.\\")\s*' + TAG + r'\s*(.*?)\s*(?:-->)?\s*$')
+HEADER_LINE = re.compile(r'^(?://|/\*|#|<!--|\.\\")\s*' + TAG + r'\s*(.*?)\s*(?:-->|\*/)?\s*$')
 
 
 def header_licence(text):

@@ -10,12 +10,17 @@ namespace app {
 
 const char* Usage() {
     return "usage: tessaly [--home DIR] [--program-dir DIR] [--questions FILE]\n"
+           "               [--check-questions FILE]\n"
            "               [--script FILE [--shots DIR] [--trace]] [--monkey SEED FRAMES]\n"
-           "               [--scale N] [--fullscreen] [--help] [--version]\n"
+           "               [--scale N] [--fullscreen] [--import-records FILE]\n"
+           "               [--help] [--version]\n"
            "  --home DIR         folder of the settings file (default: the per-user data folder)\n"
            "  --program-dir DIR  the program's folder, where question.txt is looked for\n"
            "                     (then in DIR/../share/tessaly/; default: the program's folder)\n"
            "  --questions FILE   play with this question file (Windows-1251, UTF-8 or UTF-16)\n"
+           "                     or a spreadsheet saved as CSV or TSV\n"
+           "  --check-questions FILE  print what is wrong in a question file or spreadsheet;\n"
+           "                     exit 0 when the game plays it, 1 when it does not\n"
            "  --script FILE      run without a window, input from FILE\n"
            "  --shots DIR        folder of the script's shots (default: the working folder)\n"
            "  --trace            print one line per frame, per sound played and per save\n"
@@ -23,6 +28,9 @@ const char* Usage() {
            "                     checking the players' records and the settings file\n"
            "  --scale N          first window size: 320x240 times N (1 to 16, default 2)\n"
            "  --fullscreen       start in full screen (F11 or Alt+Enter toggles)\n"
+           "  --import-records FILE  make FILE (a Tessaly_def.ini exported from the page or\n"
+           "                     another machine, with Tessaly_seen.dat beside it when\n"
+           "                     there is one) the players' records of the home folder\n"
            "  -h, --help         this text\n"
            "  --version          the program's version\n";
 }
@@ -55,10 +63,14 @@ bool ParseCommandLine(int argc, const char* const* argv, Options& options, std::
             text = &options.programDir;
         else if (arg == "--questions")
             text = &options.questions;
+        else if (arg == "--check-questions")
+            text = &options.checkFile;
         else if (arg == "--script")
             text = &options.script;
         else if (arg == "--shots")
             text = &options.shots;
+        else if (arg == "--import-records")
+            text = &options.importRecords;
         if (text != nullptr || arg == "--scale") {
             if (i + 1 >= argc) {
                 error = "missing value after " + arg;

@@ -12,6 +12,7 @@ struct Options {
     std::string home;       // --home: the "\My Documents" folder
     std::string programDir; // --program-dir: the program's folder
     std::string questions;  // --questions: the question file itself
+    std::string checkFile;  // --check-questions: report on this file and exit
     std::string script;     // --script: run headless from this file
     std::string shots;      // --shots: folder of the script's shots
     bool trace = false;     // --trace: frames and sounds on standard output
@@ -22,6 +23,8 @@ struct Options {
     bool fullscreen = false;
     bool help = false;
     bool version = false;
+
+    std::string importRecords; // --import-records FILE: records brought from elsewhere
 };
 
 // Fills options from the arguments. False for an unknown option, a missing

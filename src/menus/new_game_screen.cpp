@@ -14,13 +14,12 @@ namespace menus {
 
 namespace {
 
-constexpr int32_t MinQuestions = 20; // in the levels 1 to 14 together
-
-// A game asks one question of every level from 1 to 15: a bank with too few
-// questions, or with an empty level, cannot start one.
+// A game asks one question of every level from 1 to 15: a bank with an empty
+// level cannot start one. A set of one question a level plays (a teacher's
+// fifteen questions); the count of levels 1 to 14 is kept for the screen.
 bool bankUsable(QuizGame& game) {
     game.questionTotal = quiz::levelTotal(1, 14);
-    return game.questionTotal >= MinQuestions && quiz::questionBank().firstEmptyLevel() == 0;
+    return quiz::questionBank().firstEmptyLevel() == 0;
 }
 
 void playerList(QuizGame& game, Canvas& canvas) {
@@ -56,12 +55,15 @@ void playerButtons(QuizGame& game, Canvas& canvas, int32_t playerColor) {
         openMenuBox(game, PendingAction::PendingDeletePlayer, texts::DeleteQuestion, DialogYesNo);
     if (game.textButton(canvas, 180, 181, texts::NewPlayerButton, LabelColor, PressedColor,
                         {keys::Letter('N')})) {
+        const uint8_t chosen = table.currentPlayer;
         if (createPlayer(table)) {
             // The slot was free; whatever it remembered is not the new player's.
             quiz::forgetPlayerQuestions(table.currentPlayer);
+            beginNameEntry(chosen); // the player counts from "Ок"
             game.appState = AppState::NewPlayerScreen;
-        } else
+        } else {
             openMenuBox(game, PendingAction::None, texts::NoFreeSlot, DialogInfo);
+        }
         game.pendingAction = PendingAction::None;
     }
 }

@@ -48,11 +48,13 @@ void newPlayerFrame(QuizGame& game, Canvas& canvas) {
         game.appState = AppState::NewGameScreen;
         std::memset(name, 0, NameSize); // the slot is free again
         table.currentPlayer = 0;
+        endNameEntry();
     }
     if (game.textButton(canvas, 180, 191, texts::BackButton, LabelColor, PressedColor,
                         {keys::Return})) {
         game.animCounter = ReturnFadeStart;
         game.appState = AppState::NewGameScreen;
+        endNameEntry(); // the player exists from now on
     }
 }
 

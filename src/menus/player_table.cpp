@@ -3,11 +3,13 @@
 
 #include "menus/player_table.h"
 
+#include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/trace.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -21,6 +23,13 @@ PlayerTable table; // process-wide, set by loadSettings at start-up
 // start-up until the first save): a save is due only when the table differs.
 PlayerTableBytes lastSaved{};
 bool saveFailureReported = false; // until the next save that succeeds
+// The file was there but could not be read: it is never overwritten, and the
+// game plays on without saving.
+bool settingsUnreadable = false;
+// The slot whose name is being typed, and the player chosen before it: what
+// is saved shows the slot free and that player chosen until "Ок".
+int nameEntrySlot = -1;
+uint8_t playerBeforeEntry = 0;
 
 void putU8s(PlayerTableBytes& out, size_t at, const uint8_t* from, size_t n) {
     std::memcpy(out.data() + at, from, n);
@@ -133,9 +142,17 @@ void sanitisePlayerTable(PlayerTable& t) {
 }
 
 PlayerTable loadPlayerTable(const std::filesystem::path& path) {
+    platform::ReadStatus status = platform::ReadStatus::Missing;
+    int error = 0;
+    return loadPlayerTable(path, status, error);
+}
+
+PlayerTable loadPlayerTable(const std::filesystem::path& path, platform::ReadStatus& status,
+                            int& error) {
     PlayerTableBytes bytes{};
     size_t got = 0;
-    if (!platform::ReadFilePrefix(path, bytes.data(), bytes.size(), got))
+    status = platform::ReadExistingFilePrefix(path, bytes.data(), bytes.size(), got, error);
+    if (status != platform::ReadStatus::Read)
         return freshPlayerTable();
     return playerTableFromBytes(std::span<const uint8_t>(bytes.data(), got));
 }
@@ -159,26 +176,64 @@ uint64_t playerTableHash(const PlayerTableBytes& bytes) {
 
 namespace {
 
+// Shown outside the picture (the window's title, the page), in UTF-8.
+constexpr char NotSavedLine[] = "Рекорды не сохраняются";
+constexpr char NotReadableLine[] = "Рекорды не сохраняются: файл рекордов не читается";
+
+// The line beside the picture while the records are not being saved.
+void showSaveProblem(const char* what, const char* why) {
+    char line[160];
+    std::snprintf(line, sizeof line, "%s (%s)", what, why);
+    if (platform::Backend* backend = platform::CurrentBackend())
+        backend->ShowSaveProblem(line);
+}
+
+void clearSaveProblem() {
+    if (platform::Backend* backend = platform::CurrentBackend())
+        backend->ShowSaveProblem(nullptr);
+}
+
+// The bytes the file is to hold: the table, with a name being typed left out.
+void encodeForSaving(PlayerTableBytes& bytes) {
+    PlayerTable saved = table;
+    if (nameEntrySlot >= 0 && nameEntrySlot < PlayerSlots) {
+        std::memset(saved.players[nameEntrySlot].name, 0, NameSize);
+        saved.players[nameEntrySlot].totalWinnings = 0;
+        saved.players[nameEntrySlot].gamesPlayed = 0;
+        saved.currentPlayer = playerBeforeEntry;
+    }
+    encodePlayerTable(saved, bytes);
+}
+
 // Writes the bytes whole (temporary file, flush, rename): an interrupted or
 // failed save leaves the previous file as it was. A failure is reported
 // once, and the same table is not tried again until it changes (or at exit).
 bool writeSettings(const PlayerTableBytes& bytes) {
     lastSaved = bytes;
     const auto hash = static_cast<unsigned long long>(playerTableHash(bytes));
+    if (settingsUnreadable) {
+        platform::TraceEvent("save refused %016llx", hash);
+        return false;
+    }
     platform::TraceEvent("save begin %016llx", hash);
     std::filesystem::path path;
     const bool resolved = platform::ResolveDevicePath(settingsPath, path);
-    if (resolved && platform::WriteFileReplacing(path, bytes.data(), bytes.size())) {
+    int error = ENOENT;
+    if (resolved && platform::WriteFileReplacing(path, bytes.data(), bytes.size(), &error)) {
         platform::TraceEvent("save end %016llx", hash);
+        if (saveFailureReported)
+            clearSaveProblem();
         saveFailureReported = false;
         return true;
     }
     platform::TraceEvent("save failed %016llx", hash);
     if (!saveFailureReported) {
         std::fprintf(stderr,
-                     "tessaly: cannot save the players' records in %s; the game goes on and "
+                     "tessaly: cannot save the players' records in %s (%s); the game goes on and "
                      "tries again at the next change\n",
-                     resolved ? path.string().c_str() : settingsPath);
+                     resolved ? path.string().c_str() : settingsPath,
+                     std::strerror(error > 0 ? error : EIO));
+        showSaveProblem(NotSavedLine, platform::FileErrorWords(error));
         saveFailureReported = true;
     }
     return false;
@@ -188,23 +243,52 @@ bool writeSettings(const PlayerTableBytes& bytes) {
 
 void loadSettings() {
     std::filesystem::path path;
-    table = platform::ResolveDevicePath(settingsPath, path) ? loadPlayerTable(path)
+    platform::ReadStatus status = platform::ReadStatus::Missing;
+    int error = 0;
+    table = platform::ResolveDevicePath(settingsPath, path) ? loadPlayerTable(path, status, error)
                                                             : freshPlayerTable();
     encodePlayerTable(table, lastSaved);
+    nameEntrySlot = -1;
+    saveFailureReported = false;
+    // Only a file that is not there starts an empty table that may be saved:
+    // one that is there but could not be read keeps every record it holds.
+    settingsUnreadable = status == platform::ReadStatus::Failed;
+    if (settingsUnreadable) {
+        std::fprintf(stderr,
+                     "tessaly: cannot read the players' records in %s (%s); the game plays "
+                     "without saving and leaves the file as it is\n",
+                     path.string().c_str(),
+                     error == platform::NotARegularFile ? "not a regular file"
+                                                        : std::strerror(error));
+        showSaveProblem(NotReadableLine, platform::FileErrorWords(error));
+    }
+}
+
+bool settingsReadOnly() {
+    return settingsUnreadable;
 }
 
 bool saveSettings() {
     PlayerTableBytes bytes{};
-    encodePlayerTable(table, bytes);
+    encodeForSaving(bytes);
     return writeSettings(bytes);
 }
 
 bool saveSettingsIfChanged() {
     PlayerTableBytes bytes{};
-    encodePlayerTable(table, bytes);
+    encodeForSaving(bytes);
     if (bytes == lastSaved)
         return true;
     return writeSettings(bytes);
+}
+
+void beginNameEntry(uint8_t previousPlayer) {
+    nameEntrySlot = table.currentPlayer;
+    playerBeforeEntry = previousPlayer < PlayerSlots ? previousPlayer : 0;
+}
+
+void endNameEntry() {
+    nameEntrySlot = -1;
 }
 
 bool slotInUse(const PlayerTable& t, int slot) {

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "platform/files.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -73,13 +75,19 @@ void sanitisePlayerTable(PlayerTable& table);
 
 // Reads the file (missing or unreadable: the start values).
 [[nodiscard]] PlayerTable loadPlayerTable(const std::filesystem::path& path);
+// The same, telling whether the file was read, missing or there but unreadable.
+[[nodiscard]] PlayerTable loadPlayerTable(const std::filesystem::path& path,
+                                          platform::ReadStatus& status, int& error);
 // Replaces the file with the 228 bytes; false, silently, when it cannot.
 bool savePlayerTable(const PlayerTable& table, const std::filesystem::path& path);
 
 // The process-wide table, and its load at start-up and saves to the
 // settings file. With --trace each save leaves "save begin H" before and
 // "save end H" (or "save failed H") after it, H the hash below in 16 hex
-// digits. A failed save is reported once on standard error.
+// digits. A failed save is reported once on standard error and shown beside
+// the picture (Backend::ShowSaveProblem) until a save succeeds again. A
+// settings file that exists but cannot be read (or is not a regular file)
+// is never overwritten: every save is then refused ("save refused H").
 [[nodiscard]] PlayerTable& playerTable();
 void loadSettings();
 // Writes the table (at shutdown: always).
@@ -88,6 +96,14 @@ bool saveSettings();
 // run after every frame, it puts each change on the disk before the screen
 // shows it, and writes nothing while nothing changes.
 bool saveSettingsIfChanged();
+// True when the settings file could not be read and is left alone.
+[[nodiscard]] bool settingsReadOnly();
+// A name is being typed into currentPlayer's slot (just made by
+// createPlayer; `previousPlayer` was chosen before): until endNameEntry (its
+// "Ок" or "Отмена") every save leaves the slot free and that player chosen,
+// so a program closed or killed meanwhile does not keep half a name.
+void beginNameEntry(uint8_t previousPlayer);
+void endNameEntry();
 // 64-bit FNV-1a of the 228 bytes, as the trace names a saved table.
 [[nodiscard]] uint64_t playerTableHash(const PlayerTableBytes& bytes);
 

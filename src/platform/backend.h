@@ -61,6 +61,9 @@ class Backend {
     virtual void ShowMessageBox(const char16_t* text, const char16_t* caption) = 0;
     virtual void MinimiseWindow(Window& target) = 0; // brings the desktop forward
     virtual AudioDevice& Audio() = 0;
+    // Shows outside the picture (the window's title, a line of the page) why
+    // the players' records are not being saved, in UTF-8; null clears it.
+    virtual void ShowSaveProblem(const char* line) { (void)line; }
 
     // Called by Window::Destroy after the destroy message.
     void ForgetWindow(Window& gone);

@@ -7,6 +7,7 @@
 #include "quiz/lifeline_rules.h"
 #include "quiz/prize_ladder.h"
 #include "quiz/question_bank.h"
+#include "quiz/round_layout.h"
 #include "quiz/round_steps.h"
 #include "quiz/round_texts.h"
 #include "ui/sheet_regions.h"
@@ -31,7 +32,8 @@ constexpr int32_t LastRevealFrame = 10; // the reveal ends when the count passes
 struct Place {
     int32_t x, y;
 };
-constexpr Place AnswerPlaces[4] = {{15, 186}, {165, 186}, {15, 211}, {165, 211}};
+constexpr Place AnswerPlaces[4] = {
+    {15, AnswerButtonsTop}, {165, AnswerButtonsTop}, {15, 211}, {165, 211}};
 
 bool answerButtonAt(QuizGame& game, Canvas& canvas, int j, AnswerLook look) {
     const int32_t index = menus::playerTable().questionIndex;
@@ -68,7 +70,8 @@ void drawLadder(QuizGame& game, Canvas& canvas) {
 void drawQuestion(QuizGame& game, Canvas& canvas) {
     canvas.Put(0, 149, *game.picSheet, sheet::TitlePanel);
     const int32_t index = menus::playerTable().questionIndex;
-    game.drawTextWrapped(canvas, 28, 153, 305, 25, currentLevel().questionText[index], 0xFFFF);
+    game.drawTextWrapped(canvas, QuestionBoxX, QuestionBoxY, QuestionBoxWidth, QuestionBoxHeight,
+                         currentLevel().questionText[index], 0xFFFF);
     canvas.Put(0, 195, *game.picSheet, sheet::Separator);
     canvas.Put(0, 220, *game.picSheet, sheet::Separator);
 }

@@ -32,6 +32,10 @@ void takeOwnersFrom(const menus::PlayerTable& table) {
 }
 
 bool write() {
+    // The memory belongs to the players of the table: while the settings file could not be
+    // read, the file beside it is left as it is too (this memory was started afresh).
+    if (menus::settingsReadOnly())
+        return false;
     changed = false;
     takeOwnersFrom(menus::playerTable());
     const size_t size = encodeSeenMemory(memory, fileBytes);

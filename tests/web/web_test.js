@@ -353,6 +353,7 @@ test('every key of the README, the keypad too, and Enter after the end', async (
     await context.close();
     return game.problems;
 });
+require('./records_test')(test, { native, runNative, Spot, State, letterKey, testQuestions });
 
 (async () => {
     const server = await startServer(site, { '/question.txt': testQuestions });

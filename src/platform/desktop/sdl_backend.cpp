@@ -8,8 +8,10 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <langinfo.h>
 #include <string>
 
 namespace platform {
@@ -95,6 +97,13 @@ bool WindowFailed(const char* reason) {
 
 SdlBackend::SdlBackend(const DesktopOptions& desktopOptions) : options(desktopOptions) {
     options.scale = std::max(1, options.scale);
+    // X11 takes a window title that is not ASCII (the line that says the
+    // records are not being saved) only in a UTF-8 character locale: the
+    // user's own when it is one, else C.UTF-8. Only the character type
+    // changes; messages, numbers and the game's own text are untouched.
+    const char* ctype = std::setlocale(LC_CTYPE, "");
+    if (ctype == nullptr || std::strstr(nl_langinfo(CODESET), "UTF-8") == nullptr)
+        std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
 SdlBackend::~SdlBackend() {
@@ -127,11 +136,13 @@ bool SdlBackend::OnCreateWindow(const WindowParams& params) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    sdlWindow = SDL_CreateWindow(ToUtf8(params.title).c_str(), SDL_WINDOWPOS_CENTERED,
-                                 SDL_WINDOWPOS_CENTERED, logicalWidth * options.scale,
-                                 logicalHeight * options.scale, flags);
+    title = ToUtf8(params.title);
+    sdlWindow =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         logicalWidth * options.scale, logicalHeight * options.scale, flags);
     if (sdlWindow == nullptr)
         return WindowFailed(SDL_GetError());
+    ApplyTitle();
     SDL_SetWindowMinimumSize(sdlWindow, logicalWidth, logicalHeight);
     SetWindowIcon(sdlWindow);
     renderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_ACCELERATED);
@@ -173,10 +184,23 @@ std::unique_ptr<Presenter> SdlBackend::CreatePresenter(Window&, int32_t width, i
 
 void SdlBackend::ShowMessageBox(const char16_t* text, const char16_t* caption) {
     std::string message = ToUtf8(text);
-    std::string title = ToUtf8(caption);
-    std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());
+    std::string boxTitle = ToUtf8(caption);
+    std::fprintf(stderr, "%s: %s\n", boxTitle.c_str(), message.c_str());
     std::fflush(stderr);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, boxTitle.c_str(), message.c_str(), nullptr);
+}
+
+// The title bar says when the records are not being saved, never the picture.
+void SdlBackend::ShowSaveProblem(const char* line) {
+    saveProblem = line != nullptr ? line : "";
+    ApplyTitle();
+}
+
+void SdlBackend::ApplyTitle() {
+    if (sdlWindow == nullptr)
+        return;
+    const std::string shown = saveProblem.empty() ? title : title + " \u2014 " + saveProblem;
+    SDL_SetWindowTitle(sdlWindow, shown.c_str());
 }
 
 double SdlBackend::PixelsPerPoint() const {

@@ -6,6 +6,8 @@
 #include "platform/backend.h"
 #include "platform/desktop/sdl_audio.h"
 
+#include <string>
+
 struct SDL_Window;
 struct SDL_Renderer;
 union SDL_Event;
@@ -30,6 +32,7 @@ class SdlBackend final : public Backend {
     void MinimiseWindow(Window& target) override;
     AudioDevice& Audio() override { return audio; }
     [[nodiscard]] double PixelsPerPoint() const override;
+    void ShowSaveProblem(const char* line) override;
 
     [[nodiscard]] SDL_Window* NativeWindow() const { return sdlWindow; }
 
@@ -44,12 +47,15 @@ class SdlBackend final : public Backend {
     void HandleKey(const SDL_Event& event);
     void PostStylus(uint32_t code, int32_t x, int32_t y);
     void ToggleFullscreen();
+    void ApplyTitle();
 
     DesktopOptions options;
     SdlAudio audio;
     SDL_Window* sdlWindow = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool videoUp = false;
+    std::string title;       // the window's own title
+    std::string saveProblem; // shown after it while the records are not saved
     bool penHeld = false;
     int32_t logicalWidth = 320;
     int32_t logicalHeight = 240;

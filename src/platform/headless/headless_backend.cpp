@@ -3,6 +3,8 @@
 
 #include "platform/headless/headless_backend.h"
 
+#include "platform/trace.h"
+
 #include <cstring>
 
 namespace platform {
@@ -88,6 +90,11 @@ void HeadlessBackend::ShowMessageBox(const char16_t* text, const char16_t* capti
 void HeadlessBackend::MinimiseWindow(Window&) {
     // A minimised window loses activation.
     PostMessage(MsgActivate, 0, 0);
+}
+
+void HeadlessBackend::ShowSaveProblem(const char* line) {
+    saveProblem = line != nullptr ? line : "";
+    TraceEvent("save problem %s", line != nullptr ? line : "none");
 }
 
 } // namespace platform

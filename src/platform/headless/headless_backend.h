@@ -6,6 +6,7 @@
 #include "platform/backend.h"
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -40,6 +41,9 @@ class HeadlessBackend final : public Backend {
     AudioDevice& Audio() override { return audio; }
     // The runner's points as the desktop window's first size shows them.
     [[nodiscard]] double PixelsPerPoint() const override { return pixelsPerPoint; }
+    // Kept for tests, and traced as "save problem LINE" / "save problem none".
+    void ShowSaveProblem(const char* line) override;
+    [[nodiscard]] const std::string& SaveProblem() const { return saveProblem; }
 
     // The last frame shown: top-down rows of RGB565, frameWidth pixels each.
     [[nodiscard]] const std::vector<uint16_t>& Frame() const { return frame; }
@@ -61,6 +65,7 @@ class HeadlessBackend final : public Backend {
     int32_t frameWidth = 0;
     int32_t frameHeight = 0;
     int32_t presents = 0;
+    std::string saveProblem;
 };
 
 } // namespace platform

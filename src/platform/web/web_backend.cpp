@@ -34,6 +34,10 @@ EM_JS(double, web_pixels_per_point, (), {
     return width > 0 ? width / canvas.width : 1;
 });
 
+// The page's line beside the picture while the records are not being saved.
+EM_JS(void, web_show_save_problem, (const char* line), {
+    if (window.tessalyRecords) window.tessalyRecords.showProblem(line ? UTF8ToString(line) : null);
+});
 EM_JS(void, web_leave_fullscreen, (), {
     if (window.tessalyPage) window.tessalyPage.leaveFullscreen();
 });
@@ -113,6 +117,10 @@ std::unique_ptr<Presenter> WebBackend::CreatePresenter(Window&, int32_t width, i
 
 void WebBackend::ShowMessageBox(const char16_t* text, const char16_t* caption) {
     web_show_message_box(ToUtf8(caption).c_str(), ToUtf8(text).c_str());
+}
+
+void WebBackend::ShowSaveProblem(const char* line) {
+    web_show_save_problem(line);
 }
 
 void WebBackend::MinimiseWindow(Window&) {

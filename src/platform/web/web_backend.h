@@ -26,6 +26,7 @@ class WebBackend final : public Backend {
     void MinimiseWindow(Window& target) override; // leaves full screen
     WebAudio& Audio() override { return audio; }
     [[nodiscard]] double PixelsPerPoint() const override; // CSS pixels of the scaled canvas
+    void ShowSaveProblem(const char* line) override;
 
     // A pointer at (x, y) on the 320x240 picture (clamped to it). One pointer
     // at a time: the page passes only the pointer that went down first. A

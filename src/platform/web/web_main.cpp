@@ -59,7 +59,8 @@ struct Program {
     bool bench = false;
     long long frames = 0;
     double lastTime = -1.0;
-    double debt = 0.0; // real time not yet run as game time, in ms
+    double debt = 0.0;    // real time not yet run as game time, in ms
+    bool stopped = false; // taken over by another tab: saved, and nothing more runs
 };
 
 Program* program = nullptr;
@@ -93,7 +94,7 @@ LoopStep RunGameFrame(Program& p) {
 
 EM_BOOL OnAnimationFrame(double now, void*) {
     Program& p = *program;
-    if (!p.game)
+    if (!p.game || p.stopped)
         return EM_FALSE;
     const double elapsed = p.lastTime < 0 ? 0.0 : now - p.lastTime;
     p.lastTime = now;
@@ -123,7 +124,7 @@ EM_BOOL OnAnimationFrame(double now, void*) {
 }
 
 EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void*) {
-    if (!program->game)
+    if (!program->game || program->stopped)
         return EM_FALSE;
     const bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
     const bool enter = std::string_view(event->code) == "Enter";
@@ -141,7 +142,7 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void*) {
 }
 
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
-    if (!program->game)
+    if (!program->game || program->stopped)
         return EM_FALSE;
     if (event->hidden) {
         // The page may never come back: the settings file is written now.
@@ -158,16 +159,26 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
 
 // The page's pointer handlers: a stylus message at (x, y) of the picture.
 extern "C" EMSCRIPTEN_KEEPALIVE void tessaly_pointer(uint32_t code, int32_t x, int32_t y) {
-    if (program != nullptr && program->game)
+    if (program != nullptr && program->game && !program->stopped)
         program->backend.PostPointer(code, x, y);
 }
 
 // The page is going away (closed, reloaded, left): the settings file is
 // written at once, as the game writes it at its end.
 extern "C" EMSCRIPTEN_KEEPALIVE void tessaly_page_hidden() {
-    if (program != nullptr && program->game)
+    if (program != nullptr && program->game && !program->stopped)
         menus::saveSettings();
     quiz::saveSeenQuestions();
+}
+
+// The game is taken over by another tab (or its records replaced by an
+// import): the settings file is written one last time and the game stops
+// where it is; the page says so.
+extern "C" EMSCRIPTEN_KEEPALIVE void tessaly_stop() {
+    if (program == nullptr || !program->game || program->stopped)
+        return;
+    menus::saveSettings();
+    program->stopped = true;
 }
 
 int main() {

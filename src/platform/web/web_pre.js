@@ -30,12 +30,15 @@
                 const text = window.localStorage.getItem(storagePrefix + name);
                 return text === null ? null : fromBase64(text);
             } catch (e) {
-                return null; // storage refused (a private window, a policy): no file
+                return false; // storage refused (a private window, a policy): unreadable
             }
         },
         write: function (name, bytes) {
+            const records = window.tessalyRecords;
+            if (records && records.stopped()) return false; // the game goes on elsewhere
             try {
                 window.localStorage.setItem(storagePrefix + name, toBase64(bytes));
+                if (records) records.saved(name, bytes); // its generation and the IndexedDB mirror
                 return true;
             } catch (e) {
                 return false; // full or refused: not saved, as on a read-only disk
@@ -46,10 +49,12 @@
     // The question file is fetched at once, beside the program's own
     // download; main() waits for it (a run dependency, added before the run
     // starts). A missing file is the game's own business: it says so when a
-    // game starts.
+    // game starts. The player's own set (Module.tessalyOwnQuestions, set by
+    // the page) is played instead when one is chosen.
     const questionFile = 'question.txt';
-    const fetched = fetch(questionFile, { cache: 'no-cache' })
-        .then((response) => (response.ok ? response.arrayBuffer() : null))
+    const fetched = (Module.tessalyOwnQuestions || Promise.resolve(null))
+        .then((own) => own || fetch(questionFile, { cache: 'no-cache' })
+            .then((response) => (response.ok ? response.arrayBuffer() : null)))
         .catch(() => null);
     Module.preRun = [].concat(Module.preRun || [], function () {
         addRunDependency(questionFile);
@@ -57,5 +62,23 @@
             if (buffer) siteFiles[questionFile] = new Uint8Array(buffer);
             removeRunDependency(questionFile);
         });
+        // This tab plays once it holds the game (one tab at a time) and its
+        // records are in place (records.js).
+        if (window.tessalyRecords) {
+            addRunDependency('records');
+            window.tessalyRecords.ready.then(() => removeRunDependency('records'));
+        }
     });
+
+    // The question checker (web_questions.cpp) for the page and the editor:
+    // the report of a file's bytes, and the set as a UTF-8 question file.
+    function callWithBytes(fn, bytes) {
+        const at = _malloc(Math.max(bytes.length, 1));
+        HEAPU8.set(bytes, at);
+        const text = UTF8ToString(fn(at, bytes.length));
+        _free(at);
+        return text;
+    }
+    Module.tessalyCheck = (bytes) => JSON.parse(callWithBytes(_tessaly_check_questions, bytes));
+    Module.tessalyQuestionFile = (bytes) => new TextEncoder().encode(callWithBytes(_tessaly_question_file, bytes));
 })();
