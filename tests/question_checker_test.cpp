@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // Runs tools/check_questions.py on the shipped question file and sources and on broken fixtures,
 // and checks that every fault is reported at its line and nothing else is; and the two tools that
 // keep the sources in order (shuffle_letters.py, merge_new_questions.py).

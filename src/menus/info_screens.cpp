@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #include "menus/menu_common.h"
 #include "menus/menu_texts.h"
 #include "menus/player_table.h"
+#include "platform/build_credits.h"
 
 #include <cstdio>
 
@@ -19,6 +23,8 @@ void rulesFrame(QuizGame& game, Canvas& canvas) {
 void aboutFrame(QuizGame& game, Canvas& canvas) {
     drawSubScreenFrame(game, canvas, texts::AboutTitle);
     game.drawText(canvas, 7, 55, texts::AboutText, TitleColor);
+    game.drawText(canvas, 7, 55 + 10 * texts::AboutTextLines, platform::BuiltOnCredits(),
+                  TitleColor);
     drawSeparator(game, canvas, 220);
     backButton(game, canvas);
 }
