@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 # The browser build (make web): the game with src/platform/web/ as its
 # backend, compiled by Emscripten into a static site in ${CMAKE_BINARY_DIR}/site:
 # index.html, page.js, tessaly.js + tessaly.wasm, question.txt, the app

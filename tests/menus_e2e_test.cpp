@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The menu screens and the players, driven through the real program's
 // scripted runner; the settings file is read back after each run.
 

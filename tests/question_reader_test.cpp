@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The reader of question files and spreadsheets, and its report: one set
 // written in every encoding and spreadsheet dialect reads the same; broken
 // files give the problems a teacher needs, with their lines.

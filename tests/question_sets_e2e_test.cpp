@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // Question sets of a teacher's own through the real program: the report of
 // --check-questions and its exit code, a spreadsheet that plays shot for
 // shot like the same set as a question file, and a set that cannot play

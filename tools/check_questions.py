@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 """Checks a question file the way the game reads it and reports every fault with its line.
 
 Usage:

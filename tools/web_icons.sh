@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 # Draws the browser app's icons (192 and 512 pixels) from the game's logo in
 # resources/267_sheet.bmp (its top-left 121x122 pixels; black is the
 # background), scaled nearest-neighbour (1.5x and 4x) and centred on black.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #include "app/command_line.h"
 
 #include <charconv>
@@ -32,8 +35,12 @@ const char* Usage() {
            "  --import-records FILE  make FILE (a Tessaly_def.ini exported from the page or\n"
            "                     another machine, with Tessaly_seen.dat beside it when\n"
            "                     there is one) the players' records of the home folder\n"
-           "  --help             this text\n"
+           "  -h, --help         this text\n"
            "  --version          the program's version\n";
+}
+
+std::string CommandLineError(const std::string& error) {
+    return "tessaly: " + error + " (see tessaly --help)\n";
 }
 
 namespace {
@@ -96,7 +103,7 @@ bool ParseCommandLine(int argc, const char* const* argv, Options& options, std::
             options.speech = arg == "--speech" ? 1 : 0;
         } else if (arg == "--fullscreen") {
             options.fullscreen = true;
-        } else if (arg == "--help") {
+        } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--version") {
             options.version = true;

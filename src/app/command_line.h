@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <cstdint>
@@ -27,9 +30,14 @@ struct Options {
 };
 
 // Fills options from the arguments. False for an unknown option, a missing
-// value or a bad number; error then says which.
+// value or a bad number; error then says which, in one line.
 bool ParseCommandLine(int argc, const char* const* argv, Options& options, std::string& error);
 
+// The --help text: the synopsis, then one line (or a few) per option.
 [[nodiscard]] const char* Usage();
+
+// What a refused command line prints on standard error: one line, the fault
+// and where the options are told.
+[[nodiscard]] std::string CommandLineError(const std::string& error);
 
 } // namespace app

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The turning light burst behind the intro and the main menu, and the intro
 // itself: the badge and banner over it (101 frames), then the badge fading
 // and the banner squeezing towards its middle line (25 frames).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The application object: start-up, shutdown, the stylus hooks and the frame
 // dispatch by screen state.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #include "app/runner.h"
 
 #include "app/monkey.h"
@@ -129,7 +132,7 @@ int RunProgram(int argc, const char* const* argv, GameFactory makeGame) {
     Options options;
     std::string error;
     if (!ParseCommandLine(argc, argv, options, error)) {
-        std::fprintf(stderr, "tessaly: %s\n%s", error.c_str(), Usage());
+        std::fputs(CommandLineError(error).c_str(), stderr);
         return 2;
     }
     if (options.help) {

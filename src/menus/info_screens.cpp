@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #include "menus/menu_common.h"
 #include "menus/menu_texts.h"
 #include "menus/player_table.h"
+#include "platform/build_credits.h"
 #include "ui/screen_description.h"
 
 #include <cstdio>
@@ -22,6 +26,9 @@ void aboutFrame(QuizGame& game, Canvas& canvas) {
     drawSubScreenFrame(game, canvas, texts::AboutTitle);
     game.drawText(canvas, 7, 55, texts::AboutText, TitleColor);
     describe::Text(texts::AboutText);
+    game.drawText(canvas, 7, 55 + 10 * texts::AboutTextLines, platform::BuiltOnCredits(),
+                  TitleColor);
+    describe::Text(platform::BuiltOnCredits());
     drawSeparator(game, canvas, 220);
     backButton(game, canvas);
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The one modal box of the program. openDialog saves the screen state and
 // takes over the frame; dialogFrame draws only the box, over what the back
 // buffer still holds, until one of its buttons is tapped.

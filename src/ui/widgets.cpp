@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The immediate-mode widgets: each is its hit area, the shared tap rule
 // (TouchWidget) and its drawing. They are called once per frame at a fixed
 // place and keep nothing between frames.

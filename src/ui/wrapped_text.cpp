@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // A text centred in a box and, when it is too wide, broken into lines at the
 // character '_' (the question file writes '_' where a blank may break). The
 // lines are placed by glyphs::WrapLayout.

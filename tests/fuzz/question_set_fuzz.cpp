@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The reader of question files and spreadsheets with any bytes: the set, its
 // report (text and JSON), its question file, and the bank filled from it.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // What the browser tests and the benchmark share: a static server of the
 // built site on 127.0.0.1 (with files the test puts in place of the site's),
 // Debian's Chromium through playwright-core, and a page wrapper that follows

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The player's own question sets in Debian's Chromium: a file with mistakes
 // is reported line by line and changes nothing; a good spreadsheet becomes
 // the playing set across a reload and with the network off; a share link

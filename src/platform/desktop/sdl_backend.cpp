@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #include "platform/desktop/sdl_backend.h"
 
 #include "platform/desktop/sdl_presenter.h"
+#include "platform/desktop/sdl_window_icon.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -8,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <langinfo.h>
+#include <string>
 
 namespace platform {
 namespace {
@@ -80,6 +85,14 @@ bool HasDisplay() {
     return asked != nullptr && *asked != 0;
 }
 
+// Why the window could not be made, on standard error before the game's own
+// "Window creation failed" box: SDL's reason, or that there is no display.
+bool WindowFailed(const char* reason) {
+    std::fprintf(stderr, "tessaly: cannot open a window: %s\n", reason);
+    std::fflush(stderr);
+    return false;
+}
+
 } // namespace
 
 SdlBackend::SdlBackend(const DesktopOptions& desktopOptions)
@@ -104,11 +117,20 @@ SdlBackend::~SdlBackend() {
 
 bool SdlBackend::OnCreateWindow(const WindowParams& params) {
     if (!videoUp) {
+        // The window's class is the project's id, the name of its menu entry,
+        // so that a task bar (X11's WM_CLASS, Wayland's app id) matches the
+        // two; a class set in the environment is kept.
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", TESSALY_APP_ID, 0);
+        SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", TESSALY_APP_ID, 0);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            return false;
+            return WindowFailed(SDL_GetError());
         if (!HasDisplay()) {
+            std::string reason = std::string("no display (SDL found only its \"") +
+                                 SDL_GetCurrentVideoDriver() +
+                                 "\" video driver; is DISPLAY or "
+                                 "WAYLAND_DISPLAY set?)";
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            return false;
+            return WindowFailed(reason.c_str());
         }
         videoUp = true;
     }
@@ -121,15 +143,17 @@ bool SdlBackend::OnCreateWindow(const WindowParams& params) {
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          logicalWidth * options.scale, logicalHeight * options.scale, flags);
     if (sdlWindow == nullptr)
-        return false;
+        return WindowFailed(SDL_GetError());
     ApplyTitle();
     SDL_SetWindowMinimumSize(sdlWindow, logicalWidth, logicalHeight);
+    SetWindowIcon(sdlWindow);
     renderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_ACCELERATED);
     if (renderer == nullptr)
         renderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_SOFTWARE);
     if (renderer == nullptr) {
+        std::string reason = SDL_GetError();
         OnDestroyWindow();
-        return false;
+        return WindowFailed(reason.c_str());
     }
     return true;
 }

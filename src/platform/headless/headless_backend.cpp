@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #include "platform/headless/headless_backend.h"
 
 #include "platform/trace.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The browser's program: the page calls main() once the question file has
 // been fetched; from then on the browser owns the loop and calls
 // OnAnimationFrame once per animation frame. The game keeps its own pace: its

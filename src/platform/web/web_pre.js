@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The page's side of the program's files, run before the program starts:
 // the site's files it reads (the question file, fetched beside the page) and
 // the browser's storage for the home folder (localStorage, one entry a file,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The question checker for the page and the editor: the same reader and
 // report as the desktop's --check-questions, called from JavaScript with
 // the bytes of a file.

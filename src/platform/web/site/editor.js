@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The question editor: fifteen levels of questions with four answers and the
 // right one, checked as they are typed by the game's own checker (the same
 // WebAssembly module, tessaly.js, loaded without starting the game), played at

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The page around the game: the canvas's pointer input, full screen, the
 // notices (a fatal error, the game's end), the service worker, and the
 // Module object that the compiled program (tessaly.js) reads at its start.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The player's own question sets on the game's page: the button under the
 // full screen one opens a panel with the sets kept in the browser (the built-in
 // questions first), a file chooser, the editor and each set's share link.

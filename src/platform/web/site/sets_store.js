@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The player's own question sets in the browser: kept by name in IndexedDB
 // (database "tessaly-sets", store "sets", one record a set: { name, bytes, file,
 // format, questions, saved }), the chosen one's name in localStorage
