@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The screen's description at the seam: Windows-1251 texts become UTF-8,
 // blanks folded; lines are said with their state; a press names a line of
 // the description handed over last, never of an older one.

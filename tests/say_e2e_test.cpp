@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // What the screens say ("say" lines of the trace with --say), played by the
 // real program through its scripted runner: every screen and every event,
 // and a whole game played by the widgets' names alone, as the page's mirror

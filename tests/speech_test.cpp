@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The desktop's speech against a stand-in of libspeechd (tests/speechd/):
 // what reaches the library and when, a frame never waiting for it, the
 // library or the service missing, what a description speaks, the player's

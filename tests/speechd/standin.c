@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 /* A stand-in of libspeechd for the desktop's speech tests: the calls the
    game makes, recorded in order ("open tessaly", "language ru", "say 3 TEXT",
    "cancel", "close"), with hooks for the test to make saying hang until it

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The page's accessible mirror of the game in Debian's Chromium: a whole game
 // played through the accessibility tree alone (buttons found by role and
 // name, pressed by Enter, Space or a screen reader's click; what is heard read

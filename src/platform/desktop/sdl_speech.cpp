@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The desktop's speech: the screen's description said through
 // speech-dispatcher when the player asks for it (--speech, or F2), the
 // choice kept for the next run in a small file of its own.

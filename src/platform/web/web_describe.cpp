@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The screen's description on its way to the page: one text the page's
 // mirror (site/a11y.js) turns into headings, texts, live regions and a
 // <button> per widget, and the presses of those buttons on their way back.

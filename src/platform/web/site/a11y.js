@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The game's screen in HTML for assistive technology: the program hands over
 // what each screen says (its title, texts, widgets and events; see
 // web_describe.cpp) and this mirror shows it outside the picture, visually
