@@ -145,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "say button Ок"}},
         ScreenCase{"About",
                    [] { return Script().toMainMenu().tap(e2e::MenuAbout).str(); },
-                   {"say screen О СОЗДАТЕЛЯХ", "say text *", "say button Ок"}},
+                   {"say screen О СОЗДАТЕЛЯХ", "say text TESSALY - телевикторина *",
+                    "say text SDL2, *", "say button Ок"}},
         ScreenCase{
             "Records",
             [] { return Script().toMainMenu().tap(e2e::MenuRecords).str(); },
