@@ -208,6 +208,7 @@ $(WEB_TESTS)/node_modules/.package-lock.json: $(WEB_TESTS)/package-lock.json | w
 # The native program draws the screens the browser's pixels are compared with.
 web-test: web build $(WEB_TESTS)/node_modules/.package-lock.json
 	node $(WEB_TESTS)/web_test.js $(BUILD_WEB)/site $(BUILD)/tessaly .
+	node $(WEB_TESTS)/a11y_test.js $(BUILD_WEB)/site $(BUILD)/tessaly .
 	node $(WEB_TESTS)/sets_test.js $(BUILD_WEB)/site $(BUILD)/tessaly .
 
 web-bench: web build $(WEB_TESTS)/node_modules/.package-lock.json

@@ -25,7 +25,7 @@ target_link_options(tessaly PRIVATE
     -sENVIRONMENT=web
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=16777216
-    -sEXPORTED_FUNCTIONS=_main,_tessaly_pointer,_tessaly_page_hidden,_tessaly_stop,_tessaly_check_questions,_tessaly_question_file,_malloc,_free
+    -sEXPORTED_FUNCTIONS=_main,_tessaly_pointer,_tessaly_page_hidden,_tessaly_stop,_tessaly_check_questions,_tessaly_question_file,_malloc,_free,_tessaly_press
     -sDYNAMIC_EXECUTION=0
     -sFILESYSTEM=0
     --pre-js ${TESSALY_WEB_DIR}/web_pre.js)

@@ -11,9 +11,9 @@ namespace app {
 const char* Usage() {
     return "usage: tessaly [--home DIR] [--program-dir DIR] [--questions FILE]\n"
            "               [--check-questions FILE]\n"
-           "               [--script FILE [--shots DIR] [--trace]] [--monkey SEED FRAMES]\n"
-           "               [--scale N] [--fullscreen] [--import-records FILE]\n"
-           "               [--help] [--version]\n"
+           "               [--script FILE [--shots DIR] [--trace] [--say]] [--monkey SEED FRAMES]\n"
+           "               [--scale N] [--fullscreen] [--speech | --no-speech]\n"
+           "               [--import-records FILE] [--help] [--version]\n"
            "  --home DIR         folder of the settings file (default: the per-user data folder)\n"
            "  --program-dir DIR  the program's folder, where question.txt is looked for\n"
            "                     (then in DIR/../share/tessaly/; default: the program's folder)\n"
@@ -24,10 +24,14 @@ const char* Usage() {
            "  --script FILE      run without a window, input from FILE\n"
            "  --shots DIR        folder of the script's shots (default: the working folder)\n"
            "  --trace            print one line per frame, per sound played and per save\n"
+           "  --say              print what the screen says (\"say\" lines; with --trace, among "
+           "them)\n"
            "  --monkey SEED FRAMES  play FRAMES frames headless with random input from SEED,\n"
            "                     checking the players' records and the settings file\n"
            "  --scale N          first window size: 320x240 times N (1 to 16, default 2)\n"
            "  --fullscreen       start in full screen (F11 or Alt+Enter toggles)\n"
+           "  --speech           speak the screen through speech-dispatcher (F2 toggles;\n"
+           "                     the choice is remembered), --no-speech: do not\n"
            "  --import-records FILE  make FILE (a Tessaly_def.ini exported from the page or\n"
            "                     another machine, with Tessaly_seen.dat beside it when\n"
            "                     there is one) the players' records of the home folder\n"
@@ -93,6 +97,10 @@ bool ParseCommandLine(int argc, const char* const* argv, Options& options, std::
             i += 2;
         } else if (arg == "--trace") {
             options.trace = true;
+        } else if (arg == "--say") {
+            options.say = true;
+        } else if (arg == "--speech" || arg == "--no-speech") {
+            options.speech = arg == "--speech" ? 1 : 0;
         } else if (arg == "--fullscreen") {
             options.fullscreen = true;
         } else if (arg == "--help" || arg == "-h") {

@@ -16,11 +16,13 @@ struct Options {
     std::string script;     // --script: run headless from this file
     std::string shots;      // --shots: folder of the script's shots
     bool trace = false;     // --trace: frames and sounds on standard output
+    bool say = false;       // --say: the screen's description ("say" lines) on standard output
     bool monkey = false;    // --monkey SEED FRAMES: a seeded random player, headless
     uint32_t monkeySeed = 0;
     int64_t monkeyFrames = 0;
     int32_t scale = 2; // --scale: first window size, times 320x240
     bool fullscreen = false;
+    int32_t speech = -1; // --speech 1, --no-speech 0, else -1: as the last run chose
     bool help = false;
     bool version = false;
 

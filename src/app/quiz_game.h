@@ -42,6 +42,7 @@ class QuizGame : public framework::Game {
     void OnKeyUp(int32_t key) override;
     void OnStylusDown(Point p) override;
     void OnStylusUp(Point p) override;
+    void OnWidgetPress(int32_t line, uint32_t serial) override;
 
     // --- app/: frames and sound ---------------------------------------
     void drawBackdrop(Canvas& canvas);

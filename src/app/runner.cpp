@@ -65,11 +65,21 @@ void ReportRefusedQuestionFile() {
 } // namespace
 
 int RunDesktop(const Options& options, GameFactory makeGame) {
-    platform::SdlBackend backend(platform::DesktopOptions{options.scale, options.fullscreen});
+    platform::DesktopOptions desktop;
+    desktop.scale = options.scale;
+    desktop.fullscreen = options.fullscreen;
+    // --speech and --no-speech are the choice from now on (saved once this
+    // copy holds the data folder); without them, the last run's choice holds.
+    bool remembered = false;
+    desktop.speech = options.speech == 1 ||
+                     (options.speech < 0 && platform::LoadSpeechChoice(remembered) && remembered);
+    platform::SdlBackend backend(desktop);
     if (!HoldDataFolder()) {
         backend.ShowMessageBox(AlreadyRunningText, u"Tessaly");
         return AlreadyRunningExit;
     }
+    if (options.speech >= 0)
+        platform::SaveSpeechChoice(options.speech == 1);
     platform::SetBackend(&backend);
     {
         std::unique_ptr<framework::Game> game = makeGame();
@@ -98,7 +108,8 @@ int RunScriptFile(const Options& options, GameFactory makeGame) {
     // if it cannot be, each shot reports its own failure.
     std::error_code ignored;
     std::filesystem::create_directories(shots, ignored);
-    return RunScript(script, shots, options.trace ? stdout : nullptr, makeGame);
+    return RunScript(script, shots, options.trace ? stdout : nullptr, makeGame,
+                     options.say ? stdout : nullptr);
 }
 
 // The report on a question file or spreadsheet: 0 when it plays, 1 when it

@@ -7,8 +7,9 @@
 namespace app {
 
 int RunScript(const std::vector<ScriptCommand>& script, const std::string& shotsDir,
-              std::FILE* trace, GameFactory makeGame) {
+              std::FILE* trace, GameFactory makeGame, std::FILE* say) {
     HeadlessSession session(trace);
+    session.backend.say = say;
     bool shotFailed = false;
     {
         std::unique_ptr<framework::Game> game = makeGame();

@@ -33,6 +33,9 @@ int32_t Game::HandleMessage(uint32_t code, uint32_t wParam, uint32_t lParam) {
     case platform::MsgStylusUp:
         OnStylusUp(RemapStylus(physical));
         return 0;
+    case platform::MsgWidgetPress:
+        OnWidgetPress(static_cast<int32_t>(wParam), lParam);
+        return 0;
     case platform::MsgActivate:
         HandleActivate((wParam & 0xFFFFu) != 0);
         return 0;

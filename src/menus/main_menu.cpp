@@ -5,6 +5,7 @@
 #include "menus/menu_texts.h"
 #include "menus/player_table.h"
 #include "menus/top_bar.h"
+#include "ui/screen_description.h"
 #include "ui/sheet_regions.h"
 #include "ui/widget_touch.h"
 
@@ -54,6 +55,7 @@ void choose(QuizGame& game, MenuChoice choice) {
 
 void fadeInFrame(QuizGame& game, Canvas& canvas) {
     game.drawBackdrop(canvas);
+    describe::Title(texts::MainMenuName); // its buttons are said once they are live
     game.animCounter += 10;
     drawSeparator(game, canvas, 180);
     drawSeparator(game, canvas, 210);
@@ -72,6 +74,7 @@ void fadeInFrame(QuizGame& game, Canvas& canvas) {
 void mainMenuFrame(QuizGame& game, Canvas& canvas) {
     const PlayerTable& table = playerTable();
     game.drawBackdrop(canvas);
+    describe::Title(texts::MainMenuName);
     if (game.imageButton(canvas, 240, 2, table.soundOn == 1 ? icons::SpeakerOn : icons::SpeakerOff,
                          SoundKey))
         toggleSound();
@@ -88,6 +91,7 @@ void mainMenuFrame(QuizGame& game, Canvas& canvas) {
             choose(game, b.choice);
     }
     game.drawText(canvas, 2, 230, texts::Version, TitleColor);
+    describe::Text(texts::Version);
 }
 
 } // namespace menus

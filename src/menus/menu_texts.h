@@ -26,6 +26,9 @@ inline constexpr char RecordsButton[] = "\xD0\xE5\xEA\xEE\xF0\xE4\xFB";
 // v 1.2
 inline constexpr char Version[] = "v 1.2";
 
+// Главное меню: the main menu's name, said (the screen shows the logo).
+inline constexpr char MainMenuName[] = "\xC3\xEB\xE0\xE2\xED\xEE\xE5 \xEC\xE5\xED\xFE";
+
 // Ок
 inline constexpr char BackButton[] = "\xCE\xEA";
 

@@ -95,7 +95,8 @@ bool WindowFailed(const char* reason) {
 
 } // namespace
 
-SdlBackend::SdlBackend(const DesktopOptions& desktopOptions) : options(desktopOptions) {
+SdlBackend::SdlBackend(const DesktopOptions& desktopOptions)
+    : options(desktopOptions), described(std::make_unique<Description>()) {
     options.scale = std::max(1, options.scale);
     // X11 takes a window title that is not ASCII (the line that says the
     // records are not being saved) only in a UTF-8 character locale: the
@@ -104,6 +105,7 @@ SdlBackend::SdlBackend(const DesktopOptions& desktopOptions) : options(desktopOp
     const char* ctype = std::setlocale(LC_CTYPE, "");
     if (ctype == nullptr || std::strstr(nl_langinfo(CODESET), "UTF-8") == nullptr)
         std::setlocale(LC_CTYPE, "C.UTF-8");
+    speaking = options.speech;
 }
 
 SdlBackend::~SdlBackend() {
@@ -283,10 +285,16 @@ void SdlBackend::HandleKey(const SDL_Event& event) {
     SDL_Keycode key = event.key.keysym.sym;
     bool down = event.type == SDL_KEYDOWN;
     bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
-    // F11 and Alt+Enter belong to the window, not to the game.
+    // F11 and Alt+Enter belong to the window, not to the game; so does F2,
+    // the speech.
     if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
         if (down && event.key.repeat == 0)
             ToggleFullscreen();
+        return;
+    }
+    if (key == SDLK_F2) {
+        if (down && event.key.repeat == 0)
+            ToggleSpeech();
         return;
     }
     uint32_t code = DeviceKeyCode(event.key.keysym.scancode);

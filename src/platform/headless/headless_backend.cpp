@@ -87,6 +87,22 @@ void HeadlessBackend::ShowMessageBox(const char16_t* text, const char16_t* capti
     std::fflush(stderr);
 }
 
+void HeadlessBackend::Describe(const Description& screen) {
+    *described = screen;
+    if (say != nullptr)
+        PrintSayLines(screen, say);
+}
+
+int32_t HeadlessBackend::WidgetLine(std::string_view name, uint32_t& serial) const {
+    serial = described->serial;
+    for (int i = 0; i < described->count; ++i) {
+        const SayLine& l = described->lines[i];
+        if (l.widget >= 0 && described->Text(l) == name)
+            return l.widget;
+    }
+    return -1;
+}
+
 void HeadlessBackend::MinimiseWindow(Window&) {
     // A minimised window loses activation.
     PostMessage(MsgActivate, 0, 0);
