@@ -1,10 +1,16 @@
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 # Set-up and build commands for a fresh Debian 12 machine (run as root, or
 # with the packages already installed).
 
-PACKAGES := cmake g++ make pkg-config libgtest-dev libbenchmark-dev \
-            libsdl2-dev libsdl2-mixer-dev python3
+# What playing needs (make play, make build); make test adds TEST_PACKAGES.
+PACKAGES := cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev python3
 # The packaging tools: the .deb test, the menu entry and AppStream validators.
 DESKTOP_PACKAGES := dpkg-dev lintian desktop-file-utils appstream xz-utils
+# What the tests need besides: GoogleTest, the packaging tools, and an X
+# server with its utilities for the window's icon (Xvfb, xprop, xwininfo).
+TEST_PACKAGES := libgtest-dev $(DESKTOP_PACKAGES) xvfb x11-utils
 JOBS     ?= $(shell nproc)
 
 BUILD      := build
@@ -18,7 +24,7 @@ BUILD_BENCH := build-bench
 all: build
 
 deps:
-	@missing=""; for p in $(PACKAGES) $(DESKTOP_PACKAGES); do \
+	@missing=""; for p in $(PACKAGES); do \
 	    dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -35,22 +41,38 @@ build: deps $(BUILD)/CMakeCache.txt
 play: build
 	./$(BUILD)/tessaly
 
-test: test-release test-sanitize test-fuzz web-test
+# Every part runs, even after one fails; the last line counts the tests of
+# all of them ("N passed, N failed", tests/test_summary.sh) and make test
+# fails when any part or test did.
+TEST_PARTS := test-release test-sanitize test-fuzz web-test
+TEST_LOGS  := build-test-logs
+test:
+	@rm -rf $(TEST_LOGS) && mkdir -p $(TEST_LOGS); \
+	for part in $(TEST_PARTS); do \
+	    { $(MAKE) --no-print-directory $$part; echo $$? >$(TEST_LOGS)/$$part.status; } 2>&1 | \
+	        tee $(TEST_LOGS)/$$part.log; \
+	done; \
+	sh tests/test_summary.sh $(TEST_LOGS) $(TEST_PARTS)
 
-test-release: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DTESSALY_WERROR=ON
+.PHONY: test-deps
+test-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(TEST_PACKAGES)"
+
+test-release: test-deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DTESSALY_WERROR=ON -DTESSALY_TESTS=ON
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-test-sanitize: deps
-	cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DTESSALY_WERROR=ON -DTESSALY_SANITIZE=ON
+test-sanitize: test-deps
+	cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DTESSALY_WERROR=ON -DTESSALY_SANITIZE=ON \
+	    -DTESSALY_TESTS=ON
 	cmake --build $(BUILD_SAN) -j $(JOBS)
 	cd $(BUILD_SAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	    ctest --output-on-failure -j $(JOBS)
 
 # The benchmarks race the canvas against pixman and SDL2 (+ SDL2_gfx): those
 # libraries are the benchmark program's only, never linked into the game.
-BENCH_PACKAGES := libpixman-1-dev libsdl2-gfx-dev
+BENCH_PACKAGES := libbenchmark-dev libpixman-1-dev libsdl2-gfx-dev
 BENCH_ARGS     ?= --benchmark_repetitions=9 --benchmark_min_time=0.2 \
                   --benchmark_enable_random_interleaving=true
 
@@ -105,10 +127,11 @@ install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 package: build
+	@$(MAKE) --no-print-directory deps PACKAGES="dpkg-dev xz-utils"
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH) $(BUILD_FUZZ) $(BUILD_WEB)
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH) $(BUILD_FUZZ) $(BUILD_WEB) $(TEST_LOGS)
 
 # --- Fuzzing -------------------------------------------------------------------
 # libFuzzer targets of tests/fuzz/ (clang, AddressSanitizer and
@@ -144,10 +167,13 @@ endef
 fuzz: fuzz-build
 	$(foreach t,$(FUZZ_TARGETS),$(call fuzz_run,$(t),$(FUZZ_SECONDS)) &&) true
 
+# Each replay and run ends with a line "ok   ..." or "FAIL ..." for make test's count.
 test-fuzz: fuzz-build
-	$(foreach t,$(FUZZ_TARGETS),$(FUZZ_ENV) ./$(BUILD_FUZZ)/$(t) -runs=0 -timeout=10 \
-	    tests/fuzz/corpus/$(t) &&) true
-	$(foreach t,$(FUZZ_TARGETS),$(call fuzz_run,$(t),$(FUZZ_TEST_SECONDS)) &&) true
+	$(foreach t,$(FUZZ_TARGETS),{ $(FUZZ_ENV) ./$(BUILD_FUZZ)/$(t) -runs=0 -timeout=10 \
+	    tests/fuzz/corpus/$(t) && echo "ok   fuzz replay $(t)" || \
+	    { echo "FAIL fuzz replay $(t)"; false; }; } &&) true
+	$(foreach t,$(FUZZ_TARGETS),{ $(call fuzz_run,$(t),$(FUZZ_TEST_SECONDS)) && \
+	    echo "ok   fuzz run $(t)" || { echo "FAIL fuzz run $(t)"; false; }; } &&) true
 
 
 # --- The browser build ------------------------------------------------------
@@ -184,6 +210,8 @@ web-test: web build $(WEB_TESTS)/node_modules/.package-lock.json
 	$(WEB_ENV) cmake --build $(BUILD_WEB) -j $(JOBS) --target tessaly_web_graphics_tests
 	node $(BUILD_WEB)/tessaly_web_graphics_tests.js --gtest_brief=1
 	node $(WEB_TESTS)/web_test.js $(BUILD_WEB)/site $(BUILD)/tessaly .
+	node $(WEB_TESTS)/a11y_test.js $(BUILD_WEB)/site $(BUILD)/tessaly .
+	node $(WEB_TESTS)/sets_test.js $(BUILD_WEB)/site $(BUILD)/tessaly .
 
 web-bench: web build $(WEB_TESTS)/node_modules/.package-lock.json
 	cmake --build $(BUILD) -j $(JOBS) --target tessaly_web_frames

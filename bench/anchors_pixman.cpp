@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // pixman's side of the race: every work as pixman_image_composite32 (or
 // pixman_fill) on r5g6b5 images over the same pixels. A keyed picture becomes
 // an a8r8g8b8 copy made once beforehand, alpha 0 where the key is and 255

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // SDL2's side of the race: RGB565 surfaces holding copies of the same
 // pictures, drawn with SDL_FillRect, SDL_BlitSurface (colour key, with and
 // without its run-length form; alpha modulation for the blends) and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The benchmark program: the race's contenders as benchmarks named
 // race/<work>/<contender>, the other benchmarks of bench/ beside them, and at
 // the end the table: per work our time, the best anchor's time, the ratio,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // Not a timing: the repeats a player meets with the shipped bank
 // (resources/question.txt) over 50 and 200 games, as counters, each the
 // mean over 20 players. A game draws its questions as the round does

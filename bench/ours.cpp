@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The canvas's side of the race: each work drawn through a Canvas, as the
 // game draws it.
 

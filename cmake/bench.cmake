@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 # The benchmarks (`make bench`): the canvas against the reference lines and
 # against the libraries a user would pick instead, pixman and SDL2 with
 # SDL2_gfx. Those two are linked into the benchmark program only, never into

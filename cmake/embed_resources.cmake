@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 # Writes the program's resource table: a C++ source holding every file of
 # resources/ named NNN_name.{bmp,jpg,jpeg,wav} as (id, type, bytes).
 #   cmake -DOUTPUT=table.cpp -DINPUTS="a.bmp|b.jpg" -P embed_resources.cmake

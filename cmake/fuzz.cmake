@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 # libFuzzer targets: every tests/fuzz/*_fuzz.cpp becomes one program that
 # links the core built with the fuzzer's coverage hooks and with
 # AddressSanitizer and UndefinedBehaviorSanitizer. Clang only; configure a

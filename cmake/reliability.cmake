@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 # The seeded monkey (tessaly --monkey SEED FRAMES) in every test run: 100 000
 # frames of random play from a fresh home folder, checking the players'
 # records and the settings file after every game. `make soak` plays a

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 # The browser build (make web): the game with src/platform/web/ as its
 # backend, compiled by Emscripten into a static site in ${CMAKE_BINARY_DIR}/site:
 # index.html, page.js, tessaly.js + tessaly.wasm, question.txt, the app
@@ -40,7 +43,7 @@ target_link_options(tessaly PRIVATE
     -sENVIRONMENT=web
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=16777216
-    -sEXPORTED_FUNCTIONS=_main,_tessaly_pointer,_tessaly_page_hidden,_tessaly_stop
+    -sEXPORTED_FUNCTIONS=_main,_tessaly_pointer,_tessaly_page_hidden,_tessaly_stop,_tessaly_check_questions,_tessaly_question_file,_malloc,_free,_tessaly_press
     -sDYNAMIC_EXECUTION=0
     -sFILESYSTEM=0
     --pre-js ${TESSALY_WEB_DIR}/web_pre.js)

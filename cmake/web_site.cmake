@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 # Writes the site's service worker (sw.js) from its template: the list of
 # every file of the site and a cache name made from their contents, so that
 # each build with a change caches under a new name.

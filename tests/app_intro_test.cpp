@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The intro drawn over a white sheet on black: the badge and the banner, the
 // fade's opacity and the banner squeezing towards its middle line, and the
 // frames at which the state moves on. The turning pictures are one keyed

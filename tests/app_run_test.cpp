@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The application run whole through the scripted runner: the intro's length,
 // the first run without a settings file, sound and keys.
 

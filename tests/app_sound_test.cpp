@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The cues as the recorder hears them: each cue plays its own WAVE resource,
 // and nothing plays while the sound is off.
 

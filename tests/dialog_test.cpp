@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The message dialog over a back buffer that keeps its pixels between frames.
 
 #include "app_fixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // One question file saved in each encoding a teacher's editor may choose:
 // the game, given the file with --questions, plays the same game shot for
 // shot as from the Windows-1251 original.

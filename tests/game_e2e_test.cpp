@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // Whole games played by the real program through its scripted runner.
 // Every question of tests/data/game/all_a.txt has its right answer at A.
 

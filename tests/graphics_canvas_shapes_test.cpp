@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #include "framework/graphics/canvas.h"
 #include "graphics_test_support.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #include "framework/graphics/blend_op.h"
 #include "framework/graphics/map_samples.h"
 #include "framework/graphics/opaque_op.h"

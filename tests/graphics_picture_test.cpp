@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #include "framework/graphics/picture.h"
 #include "framework/pixel_buffer.h"
 #include "graphics_test_support.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // Segment crossings far outside the target wrap at 32 bits (the sanitizer
 // build aborts on signed overflow), and a device-context buffer starts black.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // Input that never answers for the player, played end to end through the
 // scripted runner: a press counts for the widget the player saw when it
 // began, a key acts on the screen the player saw, one action a frame, the

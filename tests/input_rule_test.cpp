@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The input rule of ui/widget_touch.cpp, row by row of its table, through the
 // real widgets: before each frame the hooks get the row's input, the frame
 // draws one of three small screens, and the frame ends as OnFrame ends it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The whole game on the keyboard: every button's key goes through the same
 // widget as its tap, so a key game is a stylus game frame for frame. Driven
 // through the real program's scripted runner with `key` lines.

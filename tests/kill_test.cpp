@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The program killed (SIGKILL) at hundreds of instants while it plays games
 // and creates and deletes players: the settings file is never torn, never a
 // mix, never older than the last save that completed, and holds every game

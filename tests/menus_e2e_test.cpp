@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The menu screens and the players, driven through the real program's
 // scripted runner; the settings file is read back after each run.
 
@@ -145,6 +148,7 @@ void PrintTo(const BankCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+// Nineteen questions in levels 1 to 14 play: every level holds one.
 class QuestionCheck : public ::testing::TestWithParam<BankCase> {};
 
 TEST_P(QuestionCheck, RefusesABankThatCannotPlayAGame) {
@@ -164,7 +168,7 @@ TEST_P(QuestionCheck, RefusesABankThatCannotPlayAGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Banks, QuestionCheck,
-                         ::testing::Values(BankCase{"Nineteen", "nineteen.txt", false},
+                         ::testing::Values(BankCase{"Nineteen", "nineteen.txt", true},
                                            BankCase{"Twenty", "twenty.txt", true},
                                            BankCase{"EmptyLevel15", "no_level_15.txt", false},
                                            BankCase{"NoFile", "", false}),

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // A player never meets a question again before every question of its level
 // has been shown, across games and across runs of the program (the memory
 // is on disk, beside the settings file). tests/data/game/three_each.txt has

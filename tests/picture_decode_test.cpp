@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // Decoding pictures from outside: hostile files are refused cleanly, sizes
 // are bounded before any work, the bitmap reader reads what it promises, the
 // shipped pictures keep their pixels, and a built-in picture of the wrong

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // Runs tools/check_questions.py on the shipped question file and sources and on broken fixtures,
 // and checks that every fault is reported at its line and nothing else is; and the two tools that
 // keep the sources in order (shuffle_letters.py, merge_new_questions.py).
@@ -134,6 +137,20 @@ TEST(QuestionChecker, ReportsEachFaultOfTheBrokenFileAtItsLine) {
     }
 }
 
+// An answer's label has 112 pixels on its button: 19 letters (114) do not fit, 18 letters or 19
+// with a full stop (4 pixels) do.
+TEST(QuestionChecker, ReportsAnAnswerWiderThanItsButton) {
+    TempFolder folder;
+    writeFile(folder.path() / "question.txt",
+              "[1]\r\nКто? Антони_ван_Левенгук Гук Ньютон Гюйгенс 1\r\n"
+              "Кто? Антони_Левенгук Гук Ньютон Гюйгенс 1\r\n"
+              "Кто? А._ван_Левенгук_мл. Гук Ньютон Гюйгенс 1\r\n");
+    const CheckerRun run = runChecker("--levels 1 " + (folder.path() / "question.txt").string());
+    expectFaults(run, {{"question.txt:2:", "'Антони_ван_Левенгук' is 114 pixels wide"}});
+    EXPECT_FALSE(hasReport(run.output, "question.txt:3:", "pixels wide")) << run.output;
+    EXPECT_FALSE(hasReport(run.output, "question.txt:4:", "pixels wide")) << run.output;
+}
+
 TEST(QuestionChecker, ReportsTooManyQuestionsAndLevels) {
     const CheckerRun run = runChecker(kBroken + "too_many.txt");
     expectFaults(run,
@@ -168,11 +185,12 @@ struct GiveawayCase {
 TEST(QuestionChecker, ReportsAnswersThatGiveThemselvesAway) {
     const std::vector<GiveawayCase> cases = {
         {"Как называют «?» в конце предложения? | Точка с запятой | Многоточие | Двоеточие | "
-         "Вопросительный знак | D | language | 97%",
-         "Какой знак ставят в конце вопроса? | Точка | Запятая | Многоточие | Вопросительный знак "
+         "Знак вопроса | D | language | 97%",
+         "Какой знак ставят в конце вопроса? | Точка | Запятая | Многоточие | Знак вопроса "
          "| D | language | 97%",
-         "'Вопросительный знак' is the only one sharing a root with the question"},
-        {"Кто автор скульптуры «Мыслитель»? | Роден | Микеланджело | Донателло | Бернини | A | art | 97%",
+         "'Знак вопроса' is the only one sharing a root with the question"},
+        {"Кто автор скульптуры «Мыслитель»? | Роден | Микеланджело | Донателло | Бернини | A | art "
+         "| 97%",
          "Кто автор скульптуры «Мыслитель»? | Огюст Роден | Микеланджело | Донателло | Бернини | A "
          "| art | 97%",
          "answer A 'Огюст Роден' is the only one with a first name"},
@@ -183,7 +201,8 @@ TEST(QuestionChecker, ReportsAnswersThatGiveThemselvesAway) {
          "| history | 97%",
          "answer A 'Павла Нахимова' is the only one with a first name"},
         {"Кто написал «Тайную вечерю»? | Леонардо | Тициан | Рафаэль | Джотто | A | art | 97%",
-         "Кто написал «Тайную вечерю»? | Леонардо да Винчи | Тициан | Рафаэль | Джотто | A | art | 97%",
+         "Кто написал «Тайную вечерю»? | Леонардо да Винчи | Тициан | Рафаэль | Джотто | A | art | "
+         "97%",
          "answer A 'Леонардо да Винчи' is the only one with a first name"},
         {"Кто написал оперетту «Весёлая вдова»? | Франц Легар | Имре Кальман | Жак Оффенбах | "
          "Ференц Лист | A | music | 97%",
@@ -207,22 +226,27 @@ TEST(QuestionChecker, ReportsAnswersThatGiveThemselvesAway) {
          "'Новая Зеландия' is much longer than the others"},
         // Two questions: the second repeats the first (line 4).
         {"Какого царя прозвали Тишайшим? | Алексея | Фёдора | Ивана | Петра | A | history | 97%\n"
-         "Какого князя прозвали Тёмным? | Василия II | Юрия | Ивана III | Олега | A | history | 97%",
+         "Какого князя прозвали Тёмным? | Василия II | Юрия | Ивана III | Олега | A | history | "
+         "97%",
          "Какого царя прозвали Тишайшим? | Алексея | Фёдора | Ивана | Петра | A | history | 97%\n"
          "Какого русского царя прозвали «Тишайшим»? | Михаила | Алексея | Бориса | Павла | B | "
          "history | 97%",
          "asks the same as level01.txt:3"},
-        {"Как звали коня Дон Кихота? | Росинант | Буцефал | Пегас | Холстомер | A | literature | 97%\n"
+        {"Как звали коня Дон Кихота? | Росинант | Буцефал | Пегас | Холстомер | A | literature | "
+         "97%\n"
          "Как звали коня Александра Македонского? | Баярд | Буцефал | Инцитат | Пегас | B | "
          "history | 97%",
-         "Как звали коня Дон Кихота? | Росинант | Буцефал | Пегас | Холстомер | A | literature | 97%\n"
+         "Как звали коня Дон Кихота? | Росинант | Буцефал | Пегас | Холстомер | A | literature | "
+         "97%\n"
          "Как звали коня Александра Македонского? | Росинант | Буцефал | Пегас | Холстомер | B | "
          "history | 97%",
          "the same four answers as at level01.txt:3"},
         {"Какой князь носил прозвище Калита? | Иван I | Иван II | Юрий | Олег | A | history | 97%\n"
-         "Какое прозвище носил князь Симеон? | Гордый | Красный | Тёмный | Калита | A | history | 97%",
+         "Какое прозвище носил князь Симеон? | Гордый | Красный | Тёмный | Калита | A | history | "
+         "97%",
          "Какой князь носил прозвище Калита? | Иван I | Иван II | Юрий | Олег | A | history | 97%\n"
-         "Какое прозвище носил князь Иван I? | Гордый | Красный | Тёмный | Калита | D | history | 97%",
+         "Какое прозвище носил князь Иван I? | Гордый | Красный | Тёмный | Калита | D | history | "
+         "97%",
          "answers level01.txt:3 and is answered by it"},
     };
     for (const GiveawayCase& c : cases) {
@@ -260,9 +284,9 @@ std::string levelLines(const std::vector<Entry>& entries) {
         ++n;
         const std::string k = std::to_string(n);
         // Each question opens with other words: a level may repeat an opening three times only.
-        static const char* const openings[] = {"Какой", "Какая", "Какое", "Сколько", "Где",
-                                               "Когда", "Почему", "Откуда", "Куда", "Зачем",
-                                               "Чей", "Чья"};
+        static const char* const openings[] = {"Какой", "Какая", "Какое",  "Сколько",
+                                               "Где",   "Когда", "Почему", "Откуда",
+                                               "Куда",  "Зачем", "Чей",    "Чья"};
         out += (s.whoWrote ? "Кто написал роман «Книга " + k + "»?"
                            : std::string(openings[(n - 1) % 12]) + " вопрос номер " + k + "?");
         for (const char* a : {"1", "2", "3", "4"}) {
@@ -358,8 +382,8 @@ namespace {
 std::string sourceLevels(const TempFolder& folder, const std::vector<std::string>& levels) {
     for (size_t i = 0; i < levels.size(); ++i) {
         const std::string number = std::to_string(i + 1);
-        writeFile(folder.path() / ("level" + std::string(number.size() < 2 ? "0" : "") + number +
-                                   ".txt"),
+        writeFile(folder.path() /
+                      ("level" + std::string(number.size() < 2 ? "0" : "") + number + ".txt"),
                   "# уровень\n\n" + levels[i]);
     }
     return folder.path().string();
@@ -368,10 +392,10 @@ std::string sourceLevels(const TempFolder& folder, const std::vector<std::string
 // Ten distinct questions of one level, each with the panel's median `known`, the question at
 // `odd` (when not -1) with `oddKnown` instead.
 std::string calibratedLevel(int level, int known, int odd = -1, int oddKnown = 0) {
-    static const char* const openings[] = {"Какой", "Какая", "Какое", "Сколько", "Где",
-                                           "Когда", "Почему", "Откуда", "Куда", "Зачем"};
-    static const char* const topics[] = {"history", "geography", "science", "art", "music",
-                                         "sport", "life", "myth", "stage", "language"};
+    static const char* const openings[] = {"Какой", "Какая",  "Какое",  "Сколько", "Где",
+                                           "Когда", "Почему", "Откуда", "Куда",    "Зачем"};
+    static const char* const topics[] = {"history", "geography", "science", "art",   "music",
+                                         "sport",   "life",      "myth",    "stage", "language"};
     std::string out;
     for (int n = 0; n < 10; ++n) {
         const std::string k = std::to_string(level * 100 + n);
@@ -385,7 +409,7 @@ std::string calibratedLevel(int level, int known, int odd = -1, int oddKnown = 0
 struct CalibrationCase {
     const char* name;
     std::vector<std::string> levels;
-    const char* where;  // empty when the folder is sound
+    const char* where; // empty when the folder is sound
     const char* words;
 };
 
@@ -425,9 +449,8 @@ TEST(QuestionChecker, ReportsQuestionsOutsideTheirLevelsShareOfPlayers) {
     };
     for (const CalibrationCase& c : cases) {
         TempFolder folder;
-        const CheckerRun run =
-            runChecker("--levels 2 --min-per-level 1 --centuries 1:1 --source " +
-                       sourceLevels(folder, c.levels));
+        const CheckerRun run = runChecker("--levels 2 --min-per-level 1 --centuries 1:1 --source " +
+                                          sourceLevels(folder, c.levels));
         const bool calibrationFault = run.output.find("belongs to level") != std::string::npos ||
                                       run.output.find("does not fall") != std::string::npos ||
                                       run.output.find("open with") != std::string::npos ||

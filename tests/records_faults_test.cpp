@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The players' records against what a machine can throw at them: a file
 // that cannot be read, one that is not a file, links, a failing sync, a
 // second copy of the program, a half-typed name at exit, a huge question

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // Checks the committed pictures and sounds in resources/: the font strip's
 // metrics, the interface sheet's regions, the icon strip, the two JPEG
 // pictures and the nine WAVE cues, as the game will cut and play them.

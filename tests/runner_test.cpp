@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #include "app/command_line.h"
 #include "app/runner.h"
 #include "app/script.h"
@@ -64,6 +67,8 @@ TEST(ParseCommandLine, AcceptsTheOptionsAndRejectsTheRest) {
         {{"--questions"}, false},
         {{"--scale", "3", "--fullscreen"}, true},
         {{"--help"}, true},
+        {{"-h"}, true},
+        {{"-help"}, false},
         {{"--version"}, true},
         {{"--bogus"}, false},
         {{"extra"}, false},
@@ -225,9 +230,39 @@ TEST_F(ProgramTest, MalformedScriptAndUnknownOptionExitWithTwo) {
     EXPECT_EQ(Run("--script " + script.string(), out), 2);
     EXPECT_NE(Stderr().find("line 2: malformed: tap 400 1"), std::string::npos) << Stderr();
     EXPECT_EQ(Run("--frobnicate", out), 2);
-    EXPECT_NE(Stderr().find("usage: tessaly"), std::string::npos);
+    EXPECT_EQ(Stderr(), "tessaly: unknown option: --frobnicate (see tessaly --help)\n");
     EXPECT_EQ(Run("--version", out), 0);
     EXPECT_EQ(out, "tessaly " TESSALY_VERSION "\n");
+}
+
+// A refused command line is one line on standard error: what was wrong and
+// where the options are told; nothing on standard output.
+TEST_F(ProgramTest, RefusedCommandLinesSayWhyInOneLine) {
+    const struct {
+        const char* args;
+        const char* fault;
+    } cases[] = {
+        {"--bogus", "unknown option: --bogus"},
+        {"extra", "unknown option: extra"},
+        {"--scale 17", "bad value for --scale: 17"},
+        {"--questions", "missing value after --questions"},
+        {"--monkey 1", "--monkey needs a seed and a number of frames"},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        EXPECT_EQ(Run(c.args, out), 2) << c.args;
+        EXPECT_EQ(out, "") << c.args;
+        EXPECT_EQ(Stderr(), std::string("tessaly: ") + c.fault + " (see tessaly --help)\n");
+    }
+}
+
+TEST_F(ProgramTest, DashHAndDashDashHelpPrintTheUsage) {
+    for (const char* flag : {"-h", "--help"}) {
+        std::string out;
+        EXPECT_EQ(Run(flag, out), 0) << flag;
+        EXPECT_EQ(out, app::Usage()) << flag;
+        EXPECT_EQ(Stderr(), "") << flag;
+    }
 }
 
 TEST_F(ProgramTest, WithoutADisplayTheDesktopEndsWithFatalError) {
@@ -241,6 +276,10 @@ TEST_F(ProgramTest, WithoutADisplayTheDesktopEndsWithFatalError) {
               255);
     EXPECT_NE(Stderr().find("Fatal Error: Window creation failed\n"), std::string::npos)
         << Stderr();
+    // Before it, one line says why (SDL's reason, or that there is no display).
+    const size_t why = Stderr().find("tessaly: cannot open a window: ");
+    EXPECT_NE(why, std::string::npos) << Stderr();
+    EXPECT_LT(why, Stderr().find("Fatal Error")) << Stderr();
 }
 
 } // namespace

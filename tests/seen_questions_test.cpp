@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The memory of the questions each player has been shown: the hash that
 // names a question, the draw among the unseen, and the file it is kept in.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The players' table reaches the disk with every change, not only at exit:
 // what the screen has shown survives a killed program, a failing disk is
 // reported once and loses nothing already saved, and the system's stop

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // A tap acts only on the screen where the stylus went down: a press begun
 // before the current question or screen appeared presses nothing on it.
 // Played end to end through the scripted runner.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The bitmap font, drawn with a fixture strip whose glyphs are one bar in
 // column 1 (rows 0-6): a glyph whose cell stands at (x, y) inks (x + 1, y..y+6).
 

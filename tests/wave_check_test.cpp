@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The shape a cue must have before a backend's loader sees it.
 
 #include "platform/wave_check.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The widgets driven as the game drives them: the stylus hooks record the pen
 // between frames, and each "frame" calls the widgets once at their places.
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 """Small drawing kit shared by the picture generators.
 
 Shapes are drawn onto a supersampled layer of premultiplied RGBA floats and

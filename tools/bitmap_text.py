@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 """Draws text with the font strip the way the game does (for the art and the
 contact sheet): 6 pixels per character, 4 after a full stop, '\\n' starts a
 new line 10 pixels lower."""

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 """Checks a question file the way the game reads it and reports every fault with its line.
 
 Usage:
@@ -45,6 +48,14 @@ from question_source import (LEVEL_COUNT, TOPICS, describe_char, level_file_name
 
 MAX_QUESTION_BYTES = 299
 MAX_ANSWER_BYTES = 19
+# An answer's label has 112 pixels on its button; the pen steps 6 pixels a character, 4 for a
+# full stop (the game's own measure, src/ui/wrap_layout.cpp).
+ANSWER_ROOM = 112
+
+
+def pen_width(text):
+    return sum(4 if b == ord(".") else 6 for b in text)
+
 MIN_PER_LEVEL = 1
 # The centuries the whole bank should have questions from.
 CENTURIES = (1, 21)
@@ -216,6 +227,9 @@ def check_question(q, from_tokens, faults):
         if len(answer) > MAX_ANSWER_BYTES:
             faults.append((where, "answer %s is %d bytes long, at most %d fit: '%s'"
                            % (letter, len(answer), MAX_ANSWER_BYTES, show(answer))))
+        elif pen_width(answer) > ANSWER_ROOM:
+            faults.append((where, "answer %s '%s' is %d pixels wide, its button has room for %d"
+                           % (letter, show(answer), pen_width(answer), ANSWER_ROOM)))
         if from_tokens and answer.startswith(b"["):
             faults.append((where, "answer %s '%s' looks like a level marker; is a token "
                            "missing before it?" % (letter, show(answer))))

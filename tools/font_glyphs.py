@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: CC-BY-SA-4.0
+
 """Glyph patterns of the game's 6x8 bitmap font.
 
 Each glyph is a list of up to eight rows, top row first. A row of five

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 """Draws the application icons of the desktop menu from the game's own art.
 
     make_app_icons.py SHEET.bmp OUTDIR

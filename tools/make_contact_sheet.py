@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 """Draws docs/contact_sheet.png from the committed resources: the interface
 sheet with its regions outlined, the icon strip and the font strip, all at 3x,
 and the two full-screen pictures at 1x, for a reviewer to look at.

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 """Builds the font strip (bitmap resource 256): resources/256_font.bmp.
 
 A 1350x8 24-bit picture of 225 glyph cells of 6x8 pixels; cell k holds the

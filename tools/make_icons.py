@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 """Builds the icon strip (bitmap resource 269): resources/269_icons.bmp.
 
 220x28, 24-bit. Eleven 20x14 buttons side by side in rows 0-13, icon k at

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 """Builds the two full-screen pictures, stored as JPEG data:
 
   268 the light burst turned behind the intro and the main menu,

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 """Builds resources/question.txt from the UTF-8 sources tools/questions/level01.txt .. level15.txt.
 
 Usage:

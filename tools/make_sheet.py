@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 """Builds the interface sheet (bitmap resource 267): resources/267_sheet.bmp.
 
 A 320x240 24-bit picture. Black (0, 0, 0) is its colour key: everything not

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 """Builds the nine sound cues (WAVE resources 271-279) into a folder.
 
 Each cue is RIFF WAVE, PCM, mono, 8 bits unsigned, with exactly the sample

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 """Appends the new questions of tools/questions/new/levelNN.txt to tools/questions/levelNN.txt.
 
 Usage:

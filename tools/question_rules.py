@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 """The bank's rules a machine can check, shared by check_questions.py and shuffle_letters.py.
 
 Each check takes plain questions (RuleQuestion: where, level, question text, four answers, the

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 """Reading the hand-written question sources, tools/questions/levelNN.txt.
 
 One file per level, UTF-8. A line starting with '#' is a comment, blank lines

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 """The pieces of the interface sheet, each drawn at its own size.
 
 Every function returns an (h, w, 4) straight-alpha array; make_sheet.py puts

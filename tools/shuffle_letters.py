@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 """Reorders each question's answers so that a level's right letters look random.
 
 Usage:

@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The turning light burst behind the intro and the main menu, and the intro
 // itself: the badge and banner over it (101 frames), then the badge fading
 // and the banner squeezing towards its middle line (25 frames).
 
 #include "app/quiz_game.h"
+#include "ui/screen_description.h"
 #include "ui/sheet_regions.h"
 
 float backdropAngle = 0.0f;
@@ -12,6 +16,11 @@ namespace {
 
 constexpr int32_t CentreX = 160;
 constexpr int32_t CentreY = 120;
+// What the badge and the banner show: the title, "Викторина" (a quiz) and
+// "1 000 000 рублей", the top prize.
+constexpr char BannerTitle[] = "Tessaly";
+constexpr char BadgeWord[] = "\xC2\xE8\xEA\xF2\xEE\xF0\xE8\xED\xE0";
+constexpr char TopPrize[] = "1 000 000 \xF0\xF3\xE1\xEB\xE5\xE9";
 
 } // namespace
 
@@ -28,6 +37,9 @@ void QuizGame::drawBackdrop(Canvas& canvas) {
 
 void QuizGame::introFrame(Canvas& canvas, int stage) {
     drawBackdrop(canvas);
+    describe::Title(BannerTitle);
+    describe::Text(BadgeWord);
+    describe::Text(TopPrize);
     if (stage == 0) {
         canvas.Put(239, 6, *picSheet, sheet::Badge);
         canvas.Put(0, 186, *picSheet, sheet::Banner);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The application object: start-up, shutdown, the stylus hooks and the frame
 // dispatch by screen state.
 
@@ -10,6 +13,7 @@
 #include "platform/random.h"
 #include "quiz/question_bank.h"
 #include "quiz/seen_store.h"
+#include "ui/screen_description.h"
 #include "ui/sheet_regions.h"
 #include "ui/widget_touch.h"
 
@@ -24,11 +28,38 @@ constexpr int32_t FrameSleepMs = 10;
 constexpr int32_t LogoWidth = sheet::Logo.right - sheet::Logo.left;  // 121
 constexpr int32_t LogoHeight = sheet::Logo.bottom - sheet::Logo.top; // 122
 
+// The screens as the description tells them apart: the intro's two stages
+// are one, the main menu unfolding is the main menu, and the round's three
+// states are one screen from the first question to the last.
+int32_t DescribedScreen(AppState state) {
+    switch (state) {
+    case AppState::IntroFade:
+        return static_cast<int32_t>(AppState::IntroSpin);
+    case AppState::MenuFadeIn:
+        return static_cast<int32_t>(AppState::MainMenu);
+    case AppState::RoundCorrect:
+    case AppState::RoundWrong:
+        return static_cast<int32_t>(AppState::RoundQuestion);
+    case AppState::IntroSpin:
+    case AppState::MainMenu:
+    case AppState::RulesScreen:
+    case AppState::AboutScreen:
+    case AppState::RecordsScreen:
+    case AppState::NewGameScreen:
+    case AppState::NewPlayerScreen:
+    case AppState::RoundQuestion:
+    case AppState::DialogShown:
+        break;
+    }
+    return static_cast<int32_t>(state);
+}
+
 } // namespace
 
 QuizGame::QuizGame() {
     title = u"Tessaly";
     ResetInput();
+    describe::Reset();
     orientation = 1; // landscape: the game draws a 320x240 frame
 }
 
@@ -123,7 +154,9 @@ void QuizGame::OnFrame() {
     if (canvas == nullptr) {
         return; // no back buffer: this frame draws and presents nothing
     }
+    const AppState drawn = appState;
     drawState(*canvas);
+    describe::EndFrame(appState != drawn, DescribedScreen(drawn));
     EndInputFrame();
     saveChanges();
     platform::Sleep(FrameSleepMs);
@@ -191,6 +224,12 @@ void QuizGame::OnKeyDown(int32_t key) {
 }
 
 void QuizGame::OnKeyUp(int32_t) {}
+
+// The page's mirror of the description pressed one of its widgets: as a key
+// of that widget, in the frames that follow.
+void QuizGame::OnWidgetPress(int32_t line, uint32_t serial) {
+    describe::Press(serial, line);
+}
 
 // The hooks only record the pen; widgets turn it into taps in the frames
 // that follow. Moves are not recorded: while held, the pen point stays where

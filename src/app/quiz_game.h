@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The application object: the one Game of the program. It holds the
@@ -39,6 +42,7 @@ class QuizGame : public framework::Game {
     void OnKeyUp(int32_t key) override;
     void OnStylusDown(Point p) override;
     void OnStylusUp(Point p) override;
+    void OnWidgetPress(int32_t line, uint32_t serial) override;
 
     // --- app/: frames and sound ---------------------------------------
     void drawBackdrop(Canvas& canvas);

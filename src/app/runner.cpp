@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #include "app/runner.h"
 
 #include "app/monkey.h"
@@ -8,6 +11,8 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/stop_signals.h"
+#include "quiz/question_report.h"
+#include "quiz/question_set.h"
 
 #include <SDL.h>
 #include <filesystem>
@@ -60,11 +65,21 @@ void ReportRefusedQuestionFile() {
 } // namespace
 
 int RunDesktop(const Options& options, GameFactory makeGame) {
-    platform::SdlBackend backend(platform::DesktopOptions{options.scale, options.fullscreen});
+    platform::DesktopOptions desktop;
+    desktop.scale = options.scale;
+    desktop.fullscreen = options.fullscreen;
+    // --speech and --no-speech are the choice from now on (saved once this
+    // copy holds the data folder); without them, the last run's choice holds.
+    bool remembered = false;
+    desktop.speech = options.speech == 1 ||
+                     (options.speech < 0 && platform::LoadSpeechChoice(remembered) && remembered);
+    platform::SdlBackend backend(desktop);
     if (!HoldDataFolder()) {
         backend.ShowMessageBox(AlreadyRunningText, u"Tessaly");
         return AlreadyRunningExit;
     }
+    if (options.speech >= 0)
+        platform::SaveSpeechChoice(options.speech == 1);
     platform::SetBackend(&backend);
     {
         std::unique_ptr<framework::Game> game = makeGame();
@@ -93,7 +108,22 @@ int RunScriptFile(const Options& options, GameFactory makeGame) {
     // if it cannot be, each shot reports its own failure.
     std::error_code ignored;
     std::filesystem::create_directories(shots, ignored);
-    return RunScript(script, shots, options.trace ? stdout : nullptr, makeGame);
+    return RunScript(script, shots, options.trace ? stdout : nullptr, makeGame,
+                     options.say ? stdout : nullptr);
+}
+
+// The report on a question file or spreadsheet: 0 when it plays, 1 when it
+// does not, 2 when it cannot be read.
+int CheckQuestions(const std::string& file) {
+    std::vector<char> bytes;
+    if (!platform::ReadWholeFile(file, bytes)) {
+        std::fprintf(stderr, "tessaly: cannot read %s\n", file.c_str());
+        return 2;
+    }
+    const quiz::QuestionSet set =
+        quiz::ReadQuestionSet(std::string_view(bytes.data(), bytes.size()));
+    std::fputs(quiz::FormatReport(set, file).c_str(), stdout);
+    return set.plays() ? 0 : 1;
 }
 
 } // namespace
@@ -102,7 +132,7 @@ int RunProgram(int argc, const char* const* argv, GameFactory makeGame) {
     Options options;
     std::string error;
     if (!ParseCommandLine(argc, argv, options, error)) {
-        std::fprintf(stderr, "tessaly: %s\n%s", error.c_str(), Usage());
+        std::fputs(CommandLineError(error).c_str(), stderr);
         return 2;
     }
     if (options.help) {
@@ -113,6 +143,8 @@ int RunProgram(int argc, const char* const* argv, GameFactory makeGame) {
         std::printf("tessaly %s\n", TESSALY_VERSION);
         return 0;
     }
+    if (!options.checkFile.empty())
+        return CheckQuestions(options.checkFile);
     // Before SDL starts: SIGINT, SIGTERM and SIGHUP all end the game in order.
     platform::CatchStopSignals();
     if (!options.home.empty())

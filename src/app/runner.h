@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "app/command_line.h"
@@ -20,8 +23,9 @@ int RunProgram(int argc, const char* const* argv, GameFactory makeGame);
 // Runs a parsed script on the headless backend with a virtual clock; the
 // trace, when given, receives "frame N state S" and "sound ID" lines.
 // Returns 0, or 1 when a shot could not be written.
+// With `say`, the screen's description goes there as "say" lines.
 int RunScript(const std::vector<ScriptCommand>& script, const std::string& shotsDir,
-              std::FILE* trace, GameFactory makeGame);
+              std::FILE* trace, GameFactory makeGame, std::FILE* say = nullptr);
 
 // Runs the game in a desktop window until it ends. Returns 0.
 int RunDesktop(const Options& options, GameFactory makeGame);

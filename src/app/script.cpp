@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #include "app/script.h"
 
 #include <array>
@@ -8,7 +11,7 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
-enum class Args { None, Count, Point, Code, Millis, Name };
+enum class Args { None, Count, Point, Code, Millis, Name, Words };
 
 struct Verb {
     std::string_view word;
@@ -16,7 +19,7 @@ struct Verb {
     Args args;
 };
 
-constexpr std::array<Verb, 12> Verbs{{
+constexpr std::array<Verb, 13> Verbs{{
     {"frames", Kind::Frames, Args::Count},
     {"tap", Kind::Tap, Args::Point},
     {"down", Kind::Down, Args::Point},
@@ -29,6 +32,7 @@ constexpr std::array<Verb, 12> Verbs{{
     {"close", Kind::Close, Args::None},
     {"shot", Kind::Shot, Args::Name},
     {"tick", Kind::Tick, Args::Millis},
+    {"press", Kind::Press, Args::Words},
 }};
 
 std::vector<std::string_view> Words(std::string_view line) {
@@ -71,6 +75,14 @@ bool ParseArgs(Args args, const std::vector<std::string_view>& words, ScriptComm
             return false;
         command.name = std::string(words[1]);
         return true;
+    case Args::Words:
+        // The words after the verb, one blank between them.
+        for (size_t i = 1; i < words.size(); ++i) {
+            if (i > 1)
+                command.name.push_back(' ');
+            command.name.append(words[i]);
+        }
+        return count >= 1;
     }
     return false;
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <cstdint>
@@ -21,12 +24,13 @@ struct ScriptCommand {
         Activate,
         Close,
         Shot,
-        Tick
+        Tick,
+        Press
     };
     Kind kind = Kind::Frames;
     int64_t a = 0;    // frames: count; tap/down/move/up: x; key/keyup: code; tick: ms
     int64_t b = 0;    // tap/down/move/up: y
-    std::string name; // shot: the file name without ".bmp"
+    std::string name; // shot: the file name without ".bmp"; press: the widget's name (UTF-8)
     int32_t line = 0; // 1-based, for messages
 };
 

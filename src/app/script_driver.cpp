@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #include "app/script_driver.h"
 
 #include "framework/graphics/image_io.h"
@@ -113,8 +116,24 @@ bool ScriptDriver::Execute(const ScriptCommand& command, const std::filesystem::
     case Kind::Tick:
         clock.Set(static_cast<uint32_t>(command.a));
         break;
+    case Kind::Press:
+        Press(command);
+        break;
     }
     return !ended;
+}
+
+// A widget pressed by its name in the screen's description, as the page's
+// mirror presses it; a name not on the screen presses nothing.
+void ScriptDriver::Press(const ScriptCommand& command) {
+    uint32_t serial = 0;
+    const int32_t line = backend.WidgetLine(command.name, serial);
+    if (line < 0) {
+        std::fprintf(stderr, "tessaly: line %d: no widget \"%s\" on the screen\n",
+                     static_cast<int>(command.line), command.name.c_str());
+        return;
+    }
+    backend.PostMessage(platform::MsgWidgetPress, static_cast<uint32_t>(line), serial);
 }
 
 void ScriptDriver::Shot(const std::filesystem::path& file) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "app/script.h"
@@ -59,6 +62,7 @@ class ScriptDriver {
   private:
     void PostStylus(uint32_t code, const ScriptCommand& command);
     void Shot(const std::filesystem::path& file);
+    void Press(const ScriptCommand& command);
 
     framework::Game& game;
     platform::HeadlessBackend& backend;

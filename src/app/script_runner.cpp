@@ -1,11 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #include "app/runner.h"
 #include "app/script_driver.h"
 
 namespace app {
 
 int RunScript(const std::vector<ScriptCommand>& script, const std::string& shotsDir,
-              std::FILE* trace, GameFactory makeGame) {
+              std::FILE* trace, GameFactory makeGame, std::FILE* say) {
     HeadlessSession session(trace);
+    session.backend.say = say;
     bool shotFailed = false;
     {
         std::unique_ptr<framework::Game> game = makeGame();

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The nine sound cues: loaded once at start-up, played on the game's events
 // only while the player has the sound on.
 

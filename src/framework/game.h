@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "framework/keys.h"
@@ -67,6 +70,8 @@ class Game : public platform::MessageHandler {
     virtual void OnStylusDown(Point) { Close(); }
     virtual void OnStylusMove(Point) {}
     virtual void OnStylusUp(Point) {}
+    // A widget of the screen's description pressed (line, description serial).
+    virtual void OnWidgetPress(int32_t, uint32_t) {}
 
     const char16_t* title = u"Game"; // window title
     int32_t orientation = 0;         // asked of the display; after Init, the one in force

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #include "framework/game.h"
 #include "platform/backend.h"
 
@@ -29,6 +32,9 @@ int32_t Game::HandleMessage(uint32_t code, uint32_t wParam, uint32_t lParam) {
         return 0;
     case platform::MsgStylusUp:
         OnStylusUp(RemapStylus(physical));
+        return 0;
+    case platform::MsgWidgetPress:
+        OnWidgetPress(static_cast<int32_t>(wParam), lParam);
         return 0;
     case platform::MsgActivate:
         HandleActivate((wParam & 0xFFFFu) != 0);

@@ -1,6 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #include "menus/menu_common.h"
 #include "menus/menu_texts.h"
 #include "menus/player_table.h"
+#include "platform/build_credits.h"
+#include "ui/screen_description.h"
 
 #include <cstdio>
 
@@ -12,6 +17,7 @@ namespace menus {
 void rulesFrame(QuizGame& game, Canvas& canvas) {
     drawSubScreenFrame(game, canvas, texts::RulesTitle);
     game.drawText(canvas, 7, 55, texts::RulesText, TitleColor);
+    describe::Text(texts::RulesText);
     drawSeparator(game, canvas, 220);
     backButton(game, canvas);
 }
@@ -19,6 +25,10 @@ void rulesFrame(QuizGame& game, Canvas& canvas) {
 void aboutFrame(QuizGame& game, Canvas& canvas) {
     drawSubScreenFrame(game, canvas, texts::AboutTitle);
     game.drawText(canvas, 7, 55, texts::AboutText, TitleColor);
+    describe::Text(texts::AboutText);
+    game.drawText(canvas, 7, 55 + 10 * texts::AboutTextLines, platform::BuiltOnCredits(),
+                  TitleColor);
+    describe::Text(platform::BuiltOnCredits());
     drawSeparator(game, canvas, 220);
     backButton(game, canvas);
 }
@@ -34,6 +44,10 @@ void drawPlayerCounters(QuizGame& game, Canvas& canvas, const PlayerRecord& play
     game.drawText(canvas, 110, y, number, LabelColor);
     std::snprintf(number, sizeof number, "%d", static_cast<int>(player.gamesPlayed));
     game.drawText(canvas, 170, y, number, LabelColor);
+    // The row as its heads read it: "IVAN: Выигрыш 1000, Кво.игр 2".
+    describe::TextF("%s: %s %d, %s %d", player.name, texts::WinningsHead,
+                    static_cast<int>(player.totalWinnings), texts::GamesHead,
+                    static_cast<int>(player.gamesPlayed));
 }
 
 void recordsFrame(QuizGame& game, Canvas& canvas) {

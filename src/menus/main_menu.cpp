@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #include "menus/menu_common.h"
 #include "menus/menu_texts.h"
 #include "menus/player_table.h"
 #include "menus/top_bar.h"
+#include "ui/screen_description.h"
 #include "ui/sheet_regions.h"
 #include "ui/widget_touch.h"
 
@@ -51,6 +55,7 @@ void choose(QuizGame& game, MenuChoice choice) {
 
 void fadeInFrame(QuizGame& game, Canvas& canvas) {
     game.drawBackdrop(canvas);
+    describe::Title(texts::MainMenuName); // its buttons are said once they are live
     game.animCounter += 10;
     drawSeparator(game, canvas, 180);
     drawSeparator(game, canvas, 210);
@@ -69,6 +74,7 @@ void fadeInFrame(QuizGame& game, Canvas& canvas) {
 void mainMenuFrame(QuizGame& game, Canvas& canvas) {
     const PlayerTable& table = playerTable();
     game.drawBackdrop(canvas);
+    describe::Title(texts::MainMenuName);
     if (game.imageButton(canvas, 240, 2, table.soundOn == 1 ? icons::SpeakerOn : icons::SpeakerOff,
                          SoundKey))
         toggleSound();
@@ -85,6 +91,7 @@ void mainMenuFrame(QuizGame& game, Canvas& canvas) {
             choose(game, b.choice);
     }
     game.drawText(canvas, 2, 230, texts::Version, TitleColor);
+    describe::Text(texts::Version);
 }
 
 } // namespace menus

@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #include "app/quiz_game.h"
 #include "menus/menu_common.h"
 #include "menus/menu_texts.h"
+#include "ui/screen_description.h"
 
 // The menu screens' dispatch and the frame they share.
 
@@ -39,6 +43,7 @@ void drawSubScreenFrame(QuizGame& game, Canvas& canvas, const char* title) {
     canvas.Fill(0);
     canvas.Put(0, 5, *game.picSheet, sheet::TitlePanel);
     game.drawTextShadowed(canvas, 110, 20, title, 0x0000, TitleColor);
+    describe::Title(title);
 }
 
 void drawSeparator(QuizGame& game, Canvas& canvas, int32_t y) {

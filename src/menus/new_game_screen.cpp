@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #include "menus/menu_common.h"
 #include "menus/menu_texts.h"
 #include "menus/player_table.h"
@@ -11,13 +14,12 @@ namespace menus {
 
 namespace {
 
-constexpr int32_t MinQuestions = 20; // in the levels 1 to 14 together
-
-// A game asks one question of every level from 1 to 15: a bank with too few
-// questions, or with an empty level, cannot start one.
+// A game asks one question of every level from 1 to 15: a bank with an empty
+// level cannot start one. A set of one question a level plays (a teacher's
+// fifteen questions); the count of levels 1 to 14 is kept for the screen.
 bool bankUsable(QuizGame& game) {
     game.questionTotal = quiz::levelTotal(1, 14);
-    return game.questionTotal >= MinQuestions && quiz::questionBank().firstEmptyLevel() == 0;
+    return quiz::questionBank().firstEmptyLevel() == 0;
 }
 
 void playerList(QuizGame& game, Canvas& canvas) {

@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #include "menus/menu_common.h"
 #include "menus/menu_texts.h"
 #include "menus/player_table.h"
+#include "ui/screen_description.h"
 
 #include <cstdio>
 #include <cstring>
@@ -37,6 +41,7 @@ void newPlayerFrame(QuizGame& game, Canvas& canvas) {
                         {keys::Backspace});
     std::snprintf(game.textBuffer, sizeof game.textBuffer, texts::NameLineFormat, name);
     game.drawText(canvas, 50, 80, game.textBuffer, LabelColor);
+    describe::Text(game.textBuffer);
 
     drawSeparator(game, canvas, 200);
     if (game.textButton(canvas, 10, 191, texts::CancelButton, LabelColor, PressedColor,

@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "platform/audio.h"
+#include "platform/description.h"
 #include "platform/message_queue.h"
 #include "platform/window.h"
 
@@ -58,6 +62,10 @@ class Backend {
     virtual void ShowMessageBox(const char16_t* text, const char16_t* caption) = 0;
     virtual void MinimiseWindow(Window& target) = 0; // brings the desktop forward
     virtual AudioDevice& Audio() = 0;
+    // The screen's description, handed over at the end of each frame that
+    // changed it (the trace's "say" lines, the page's accessible mirror, the
+    // desktop's speech). None by default.
+    virtual void Describe(const Description&) {}
     // Shows outside the picture (the window's title, a line of the page) why
     // the players' records are not being saved, in UTF-8; null clears it.
     virtual void ShowSaveProblem(const char* line) { (void)line; }

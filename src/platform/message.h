@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <cstdint>
@@ -17,6 +20,9 @@ enum MessageCode : uint32_t {
     MsgStylusMove = 512, // lParam = x | y << 16, physical panel coordinates
     MsgStylusDown = 513,
     MsgStylusUp = 514,
+    // Not the device's: a widget of the screen's description pressed by the
+    // assistive mirror (wParam its line, lParam the description's serial).
+    MsgWidgetPress = 0x0401,
 };
 
 inline constexpr uint32_t KeyRepeatBit = 1u << 30;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #include "platform/paths.h"
 
 #include <system_error>
@@ -71,10 +74,17 @@ fs::path QuestionFile() {
     if (!questionFile.empty())
         return questionFile;
     const fs::path beside = ProgramDir() / "question.txt";
-    const fs::path installed = ProgramDir() / ".." / "share" / "tessaly" / "question.txt";
+    // Installed: /usr/games/ with /usr/share/games/tessaly/ (Debian's games),
+    // or bin/ with share/tessaly/ (make install).
+    const fs::path share = ProgramDir() / ".." / "share";
     std::error_code error;
-    if (!fs::exists(beside, error) && fs::exists(installed, error))
-        return installed;
+    if (fs::exists(beside, error))
+        return beside;
+    for (const fs::path& installed :
+         {share / "games" / "tessaly" / "question.txt", share / "tessaly" / "question.txt"}) {
+        if (fs::exists(installed, error))
+            return installed;
+    }
     return beside;
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <filesystem>
@@ -17,8 +20,9 @@ void SetHomeDir(const std::filesystem::path& dir);
 [[nodiscard]] const std::filesystem::path& ProgramDir();
 
 // The question file: the one set (--questions), else "question.txt" in the
-// program's folder, else "../share/tessaly/question.txt" from there (where
-// an installed program finds it); the first of these when none exists.
+// program's folder, else "../share/games/tessaly/question.txt" (the Debian
+// package's) or "../share/tessaly/question.txt" (make install's) from there;
+// the first of these when none exists.
 void SetQuestionFile(const std::filesystem::path& file);
 [[nodiscard]] std::filesystem::path QuestionFile();
 

@@ -1,8 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #include "quiz/question_bank.h"
 
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/random.h"
+#include "quiz/question_file_reader.h"
+#include "quiz/question_report.h"
+#include "quiz/question_set.h"
 #include "quiz/seen_store.h"
 #include "quiz/text_encoding.h"
 
@@ -51,22 +57,6 @@ void copyToken(std::string_view token, char* slot, size_t slotSize) {
     slot[n] = '\0';
 }
 
-// The right answer's number: the whole token must be a decimal 1 to 4
-// (leading zeros and a '+' allowed, as "%d" reads them). 0 otherwise.
-int parseRightAnswer(std::string_view token) {
-    size_t i = (!token.empty() && token[0] == '+') ? 1 : 0;
-    if (i == token.size())
-        return 0;
-    int value = 0;
-    for (; i < token.size(); ++i) {
-        const char c = token[i];
-        if (c < '0' || c > '9')
-            return 0;
-        value = std::min(value * 10 + (c - '0'), 100); // stays small, never overflows
-    }
-    return (value >= 1 && value <= AnswerCount) ? value : 0;
-}
-
 } // namespace
 
 void QuestionBank::loadFromBytes(std::string_view bytes) {
@@ -88,7 +78,7 @@ void QuestionBank::loadFromBytes(std::string_view bytes) {
         complete = complete && reader.next(number);
         if (!complete)
             break; // a trailing partial question is dropped
-        const int right = parseRightAnswer(number);
+        const int right = RightAnswerNumber(number);
         // A level beyond 15, a full level or a bad right answer: the question is skipped.
         if (level >= LevelCount || right == 0 || levels[level].questionCount >= MaxQuestions)
             continue;
@@ -138,7 +128,16 @@ QuestionBank& questionBank() {
 }
 
 void loadQuestionFile() {
-    (void)bank.loadFromFile(platform::QuestionFile());
+    const std::filesystem::path path = platform::QuestionFile();
+    std::vector<char> bytes;
+    if (!platform::ReadWholeFile(path, bytes)) {
+        bank.loadFromBytes({}); // no file: every level empty
+        return;
+    }
+    const QuestionSet set = ReadQuestionSet(std::string_view(bytes.data(), bytes.size()));
+    bank.loadFromSet(set);
+    if (!set.plays())
+        ReportUnplayable(set, path.filename().string(), stderr);
 }
 
 int pickQuestion(int level) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <cstdint>
@@ -5,6 +8,8 @@
 #include <string_view>
 
 namespace quiz {
+
+struct QuestionSet;
 
 inline constexpr int LevelCount = 16; // level 0 takes what stands before the first marker
 inline constexpr int FirstLevel = 1;  // a game asks levels 1 to 15
@@ -36,6 +41,11 @@ struct QuestionBank {
     // false (and every level empty) when it cannot be read.
     bool loadFromFile(const std::filesystem::path& path);
 
+    // Replaces the contents with the questions of a read set (question_set.h),
+    // by level in the set's order; every level stays empty when the set does
+    // not play (it has an error).
+    void loadFromSet(const QuestionSet& set);
+
     // Re-seeds the random generator from the tick count and returns an index
     // of the level's questions. 0 for a level out of 1..15 or empty (the
     // new-game screen refuses such a bank; this only keeps a slip harmless).
@@ -50,8 +60,10 @@ struct QuestionBank {
 [[nodiscard]] QuestionBank& questionBank();
 
 // Fills the process-wide bank from the question file (platform::QuestionFile:
-// question.txt beside the program, or where an installed program keeps it).
-// A missing file leaves every level empty; nothing is reported.
+// question.txt beside the program, or where an installed program keeps it),
+// a question file or a spreadsheet (question_set.h). A missing file leaves
+// every level empty and nothing is reported; a file that does not play
+// leaves every level empty too and prints its first errors on standard error.
 void loadQuestionFile();
 
 // The process-wide bank's draw for the current player: like

@@ -1,11 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #include "app/quiz_game.h"
 #include "menus/player_table.h"
 #include "platform/random.h"
 #include "quiz/lifeline_rules.h"
 #include "quiz/prize_ladder.h"
 #include "quiz/question_bank.h"
+#include "quiz/round_layout.h"
 #include "quiz/round_steps.h"
 #include "quiz/round_texts.h"
+#include "ui/screen_description.h"
 #include "ui/sheet_regions.h"
 
 #include <cstdio>
@@ -28,7 +33,23 @@ constexpr int32_t LastRevealFrame = 10; // the reveal ends when the count passes
 struct Place {
     int32_t x, y;
 };
-constexpr Place AnswerPlaces[4] = {{15, 186}, {165, 186}, {15, 211}, {165, 211}};
+constexpr Place AnswerPlaces[4] = {
+    {15, AnswerButtonsTop}, {165, AnswerButtonsTop}, {15, 211}, {165, 211}};
+constexpr const char* LetterPrefixes[4] = {"A: ", "B: ", "C: ", "D: "};
+
+// The ladder said: the rung played and its sum, then the guaranteed sum
+// reached, if any (the label of the white rung that banked it).
+void describeLadder(int32_t level, int32_t banked) {
+    char line[64];
+    std::snprintf(line, sizeof line, texts::RungFormat, static_cast<int>(level), prizeLabel(level));
+    describe::Title(line);
+    for (int32_t rung = RungCount; rung >= 1; --rung) {
+        if (isMilestoneRung(rung) && banked > 0 && prizeAmount(rung) == banked) {
+            describe::TextF(texts::GuaranteedFormat, prizeLabel(rung));
+            return;
+        }
+    }
+}
 
 bool answerButtonAt(QuizGame& game, Canvas& canvas, int j, AnswerLook look) {
     const int32_t index = menus::playerTable().questionIndex;
@@ -46,6 +67,7 @@ AnswerLook shownLook(int j) {
 
 void drawLadder(QuizGame& game, Canvas& canvas) {
     const int32_t level = menus::playerTable().level;
+    describeLadder(level, menus::playerTable().bankedWinnings);
     canvas.Box(LadderPanel, 0x08C3);
     canvas.Frame(LadderPanel, 0x7472);
     char number[8];
@@ -65,7 +87,9 @@ void drawLadder(QuizGame& game, Canvas& canvas) {
 void drawQuestion(QuizGame& game, Canvas& canvas) {
     canvas.Put(0, 149, *game.picSheet, sheet::TitlePanel);
     const int32_t index = menus::playerTable().questionIndex;
-    game.drawTextWrapped(canvas, 28, 153, 305, 25, currentLevel().questionText[index], 0xFFFF);
+    game.drawTextWrapped(canvas, QuestionBoxX, QuestionBoxY, QuestionBoxWidth, QuestionBoxHeight,
+                         currentLevel().questionText[index], 0xFFFF);
+    describe::Text(currentLevel().questionText[index]);
     canvas.Put(0, 195, *game.picSheet, sheet::Separator);
     canvas.Put(0, 220, *game.picSheet, sheet::Separator);
 }
@@ -77,7 +101,11 @@ void chooseAnswer(QuizGame& game, Canvas& canvas) {
             continue;
         game.animCounter = 0;
         table.chosenAnswer = j;
-        if (j + 1 == currentRightAnswer()) {
+        const bool right = j + 1 == currentRightAnswer();
+        // Its green or red shows at once: the result is said at once, first.
+        describe::EventF(true, right ? texts::RightAnswerFormat : texts::WrongAnswerFormat,
+                         LetterPrefixes[j], currentLevel().answerText[table.questionIndex][j]);
+        if (right) {
             game.playCue(acceptCueIsPlain(platform::Random()) ? CueAccept : CueAcceptAlt);
             game.appState = AppState::RoundCorrect;
         } else {

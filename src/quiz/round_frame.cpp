@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #include "app/quiz_game.h"
 #include "menus/player_table.h"
 #include "menus/top_bar.h"
@@ -5,6 +8,7 @@
 #include "quiz/prize_ladder.h"
 #include "quiz/round_steps.h"
 #include "quiz/round_texts.h"
+#include "ui/screen_description.h"
 #include "ui/sheet_regions.h"
 
 // One frame of the game round, in all three of its states. The order of the
@@ -53,6 +57,8 @@ void QuizGame::roundFrame(Canvas& canvas, int32_t phase) {
         if (messageDialog.dialogResult == 0) {
             playCue(CueGameEnd);
             table.bankedWinnings = quiz::moneyTaken(table.level, table.bankedWinnings);
+            describe::EventF(false, quiz::texts::MoneyTakenFormat,
+                             static_cast<int>(table.bankedWinnings));
             quiz::recordGameAndLeave(*this, table.bankedWinnings);
             return;
         }

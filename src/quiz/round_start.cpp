@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #include "app/quiz_game.h"
 #include "menus/player_table.h"
 #include "quiz/question_bank.h"

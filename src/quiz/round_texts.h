@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The round's texts, Windows-1251 bytes (the comments show them readable).
@@ -36,6 +39,25 @@ inline constexpr char FriendAdviceFormat[] =
     "\xC7\xE2\xEE\xED\xE8\xEC...\n"
     "\xD5\xEC\n"
     "\xC2\xE0\xF8 \xE4\xF0\xF3\xE3 \xF1\xEE\xE2\xE5\xF2\xF3\xF2 \xE2\xE0\xEC \xEE\xF2\xE2\xE5\xF2\xE8\xF2\xFC : '%s'";
+
+// What the screen shows without words, said: the rung being played and its
+// sum (the ladder's highlight), the guaranteed sum reached (the white rung
+// passed), the result of an answer (its green or red) and the money taken.
+
+// Вопрос %d из 15: %s руб.
+inline constexpr char RungFormat[] = "\xC2\xEE\xEF\xF0\xEE\xF1 %d \xE8\xE7 15: %s \xF0\xF3\xE1.";
+
+// Несгораемая сумма: %s руб.
+inline constexpr char GuaranteedFormat[] = "\xCD\xE5\xF1\xE3\xEE\xF0\xE0\xE5\xEC\xE0\xFF \xF1\xF3\xEC\xEC\xE0: %s \xF0\xF3\xE1.";
+
+// Ответ %s%s. Правильно!
+inline constexpr char RightAnswerFormat[] = "\xCE\xF2\xE2\xE5\xF2 %s%s. \xCF\xF0\xE0\xE2\xE8\xEB\xFC\xED\xEE!";
+
+// Ответ %s%s. Неправильно!
+inline constexpr char WrongAnswerFormat[] = "\xCE\xF2\xE2\xE5\xF2 %s%s. \xCD\xE5\xEF\xF0\xE0\xE2\xE8\xEB\xFC\xED\xEE!";
+
+// Вы забрали деньги: %d руб.
+inline constexpr char MoneyTakenFormat[] = "\xC2\xFB \xE7\xE0\xE1\xF0\xE0\xEB\xE8 \xE4\xE5\xED\xFC\xE3\xE8: %d \xF0\xF3\xE1.";
 
 } // namespace quiz::texts
 // clang-format on

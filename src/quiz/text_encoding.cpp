@@ -1,4 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #include "quiz/text_encoding.h"
+
+#include <cstring>
 
 namespace quiz {
 namespace {
@@ -68,42 +73,89 @@ bool HasUtf8Mark(std::string_view s) {
     return s.size() >= 3 && s.substr(0, 3) == "\xEF\xBB\xBF";
 }
 
-size_t Utf8ToWindows1251(char* bytes, size_t size) {
-    const std::string_view text(bytes, size);
+// Where the decoded characters go: the output, the line and column of each
+// (for the issues) and the issues themselves.
+class Output {
+  public:
+    Output(char* destination, std::vector<EncodingIssue>* found)
+        : out(destination), issues(found) {}
+
+    void put(uint32_t codePoint) {
+        const char byte = ToWindows1251(codePoint);
+        if (byte == '?' && codePoint != '?')
+            note(EncodingIssue::Kind::NoPlace, codePoint);
+        emit(byte);
+    }
+    void putMalformed(uint32_t value) {
+        note(EncodingIssue::Kind::Malformed, value);
+        emit(static_cast<char>(Replacement));
+    }
+    [[nodiscard]] size_t size() const { return length; }
+
+  private:
+    void emit(char byte) {
+        out[length++] = byte;
+        if (byte == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    void note(EncodingIssue::Kind kind, uint32_t value) {
+        if (issues != nullptr)
+            issues->push_back(EncodingIssue{kind, line, column, value});
+    }
+
+    char* out;
+    std::vector<EncodingIssue>* issues;
+    size_t length = 0;
+    int32_t line = 1;
+    int32_t column = 1;
+};
+
+size_t Utf8ToWindows1251(const char* in, size_t size, Output& output) {
+    const std::string_view text(in, size);
     size_t pos = HasUtf8Mark(text) ? 3 : 0;
-    size_t out = 0;
     uint32_t codePoint = 0;
     while (pos < size) {
-        // The text was checked whole: every sequence decodes.
-        if (!DecodeUtf8(text, pos, codePoint))
-            break;
-        bytes[out++] = ToWindows1251(codePoint);
+        if (DecodeUtf8(text, pos, codePoint)) {
+            output.put(codePoint);
+        } else {
+            output.putMalformed(static_cast<unsigned char>(in[pos]));
+            ++pos; // the next byte may start a good sequence
+        }
     }
-    return out;
+    return output.size();
 }
 
-size_t Utf16ToWindows1251(char* bytes, size_t size, bool littleEndian) {
+size_t Utf16ToWindows1251(const char* in, size_t size, bool littleEndian, Output& output) {
     auto unitAt = [&](size_t at) {
-        const auto first = static_cast<unsigned char>(bytes[at]);
-        const auto second = static_cast<unsigned char>(bytes[at + 1]);
+        const auto first = static_cast<unsigned char>(in[at]);
+        const auto second = static_cast<unsigned char>(in[at + 1]);
         return littleEndian ? static_cast<uint32_t>(first | second << 8)
                             : static_cast<uint32_t>(first << 8 | second);
     };
     size_t pos = 2; // after the mark
-    size_t out = 0;
     while (pos + 1 < size) {
         const uint32_t unit = unitAt(pos);
         pos += 2;
         if (unit >= 0xD800 && unit <= 0xDBFF && pos + 1 < size) {
             const uint32_t low = unitAt(pos);
-            if (low >= 0xDC00 && low <= 0xDFFF)
+            if (low >= 0xDC00 && low <= 0xDFFF) {
                 pos += 2; // a pair: a character beyond the code page
+                output.put(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+                continue;
+            }
         }
-        bytes[out++] = ToWindows1251(unit);
+        if (unit >= 0xD800 && unit <= 0xDFFF)
+            output.putMalformed(unit);
+        else
+            output.put(unit);
     }
     if (pos < size)
-        bytes[out++] = static_cast<char>(Replacement); // an odd last byte
-    return out;
+        output.putMalformed(static_cast<unsigned char>(in[pos])); // an odd last byte
+    return output.size();
 }
 
 } // namespace
@@ -115,14 +167,21 @@ TextEncoding DetectTextEncoding(std::string_view bytes) {
         if (bytes[0] == '\xFE' && bytes[1] == '\xFF')
             return TextEncoding::Utf16BE;
     }
-    bool high = false;
+    if (HasUtf8Mark(bytes))
+        return TextEncoding::Utf8;
+    size_t valid = 0;     // multi-byte sequences that decode
+    size_t malformed = 0; // bytes that start no sequence
     uint32_t codePoint = 0;
     for (size_t pos = 0; pos < bytes.size();) {
-        high = high || static_cast<unsigned char>(bytes[pos]) > 127;
-        if (!DecodeUtf8(bytes, pos, codePoint))
-            return TextEncoding::Windows1251;
+        const bool high = static_cast<unsigned char>(bytes[pos]) > 127;
+        if (DecodeUtf8(bytes, pos, codePoint)) {
+            valid += high ? 1 : 0;
+        } else {
+            ++malformed;
+            ++pos;
+        }
     }
-    return high ? TextEncoding::Utf8 : TextEncoding::Windows1251;
+    return (valid > 0 && 16 * malformed <= valid) ? TextEncoding::Utf8 : TextEncoding::Windows1251;
 }
 
 char ToWindows1251(uint32_t codePoint) {
@@ -136,18 +195,47 @@ char ToWindows1251(uint32_t codePoint) {
     return static_cast<char>(Replacement);
 }
 
-size_t ConvertToWindows1251(char* bytes, size_t size) {
-    switch (DetectTextEncoding(std::string_view(bytes, size))) {
+uint32_t FromWindows1251(unsigned char byte) {
+    if (byte < 0x80)
+        return byte;
+    if (byte >= 0xC0)
+        return 0x0410 + (byte - 0xC0u);
+    const uint32_t codePoint = UpperHalf[byte - 0x80];
+    return codePoint != 0 ? codePoint : 0xFFFD;
+}
+
+void AppendUtf8(std::string& out, uint32_t codePoint) {
+    if (codePoint < 0x80) {
+        out += static_cast<char>(codePoint);
+        return;
+    }
+    const int tail = codePoint < 0x800 ? 1 : codePoint < 0x10000 ? 2 : 3;
+    const uint32_t lead[] = {0, 0xC0, 0xE0, 0xF0};
+    out += static_cast<char>(lead[tail] | codePoint >> (6 * tail));
+    for (int i = tail - 1; i >= 0; --i)
+        out += static_cast<char>(0x80 | (codePoint >> (6 * i) & 0x3F));
+}
+
+size_t DecodeToWindows1251(const char* in, size_t size, char* out,
+                           std::vector<EncodingIssue>* issues) {
+    Output output(out, issues);
+    switch (DetectTextEncoding(std::string_view(in, size))) {
     case TextEncoding::Utf8:
-        return Utf8ToWindows1251(bytes, size);
+        return Utf8ToWindows1251(in, size, output);
     case TextEncoding::Utf16LE:
-        return Utf16ToWindows1251(bytes, size, true);
+        return Utf16ToWindows1251(in, size, true, output);
     case TextEncoding::Utf16BE:
-        return Utf16ToWindows1251(bytes, size, false);
+        return Utf16ToWindows1251(in, size, false, output);
     case TextEncoding::Windows1251:
         break;
     }
+    if (out != in && size > 0)
+        std::memmove(out, in, size);
     return size;
+}
+
+size_t ConvertToWindows1251(char* bytes, size_t size) {
+    return DecodeToWindows1251(bytes, size, bytes, nullptr);
 }
 
 } // namespace quiz

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The bitmap font: texts are written glyph by glyph straight into the pixels
 // of the frame's back buffer. There is no canvas clip, opacity or colour key
 // here; only the strip's own ink test decides which pixels are written, so

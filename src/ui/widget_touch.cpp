@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #include "ui/widget_touch.h"
 
 #include "app/quiz_game.h"
@@ -21,6 +24,8 @@
 //   key 1   key down, W holds its code W Pressed: click; the key is W's     Lifted, clickArmed 1
 //   key 2   -                          W Tapped (W only); action            freed
 //   no key  key down, no widget takes  none                                 dropped
+//   named   a press of widget W itself as a key of W's own, bound to W      as a key
+//           (the description's mirror) from the start
 //   one     an earlier widget of the   W inert: its key waits, its lift     the key as it was;
 //   action  frame acted                over it is spent                     pen point (0, 0)
 //   seen    W appeared after the press none (a stylus lifted as the next    -
@@ -83,6 +88,8 @@ struct KeyPress {
 // Several keys, so that keys typed quickly, one still held as the next goes
 // down, are all taken; with all four in flight a further key is lost.
 constexpr int KeysInFlight = 4;
+// The code of a press of a widget by name (NoteWidgetPress); no key has it.
+constexpr int32_t WidgetPressCode = -1;
 // A second press within 300 ms of a lift and 16 pixels of the player's
 // screen from it is the second tap of a double tap (the headless runner's
 // points count as the desktop window shows them at its first size, twice).
@@ -123,9 +130,13 @@ bool oneActionTaken() {
 // The keys' side of the rule; None when no key in flight is this widget's.
 Touch touchByKey(QuizGame& game, const WidgetId& id, Shortcut shortcut) {
     for (KeyPress& k : input.keys) {
-        if (!shortcut.matches(k.code))
+        // A press of the widget itself is bound to it from the start.
+        const bool named = k.code == WidgetPressCode;
+        if (!named && !shortcut.matches(k.code))
             continue;
         if (k.bound ? !(k.widget == id) : !k.seen.holdsLive(id))
+            continue;
+        if (named && k.phase == KeyPhase::Down && !k.seen.holdsLive(id))
             continue;
         k.touched = true;
         if (oneActionTaken())
@@ -215,6 +226,20 @@ void NoteKeyDown(int32_t code) {
             k.phase = KeyPhase::Down;
             k.bound = false;
             k.touched = false;
+            k.seen = input.shown;
+            return;
+        }
+    }
+}
+
+void NoteWidgetPress(const WidgetId& id) {
+    for (KeyPress& k : input.keys) {
+        if (k.code == 0) {
+            k.code = WidgetPressCode;
+            k.phase = KeyPhase::Down;
+            k.bound = true;
+            k.touched = false;
+            k.widget = id;
             k.seen = input.shown;
             return;
         }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "ui/shortcut.h"
@@ -40,6 +43,9 @@ void EndInputFrame();
 void NoteStylusDown(int32_t x, int32_t y);
 void NoteStylusUp(int32_t x, int32_t y);
 void NoteKeyDown(int32_t code);
+// A press of that very widget, as one of its keys would press it (the
+// screen's description pressed by the page's mirror of it).
+void NoteWidgetPress(const WidgetId& id);
 
 // Forgets every press and every frame shown (a new game object).
 void ResetInput();

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 /* Faults injected into the real program from outside, as a system-call
  * tracer would: preloaded (LD_PRELOAD), it makes chosen calls fail with a
  * chosen error, steered by the environment:

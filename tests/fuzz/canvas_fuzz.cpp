@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // Every canvas operation with any clip, coordinates, sizes, angles (NaN and
 // the infinities too), opacities, colour keys and picture sizes. What the
 // canvas asks of its caller is kept: source rectangles inside their

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The picture decoders through the program's own loading paths, with any
 // bytes: as a typed image resource (told apart by its data), as a bitmap
 // resource, and as an image file. A picture that comes back has a size the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The question file loader with any bytes, then every query the game makes
 // of the bank, with any levels.
 

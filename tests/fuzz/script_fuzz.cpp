@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The runner's script parser with any bytes: every command it accepts is one
 // the runner can act on, and a refusal names the line.
 

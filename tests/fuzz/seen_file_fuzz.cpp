@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The reader of the file of the questions shown, with any bytes: it never
 // reads outside them, a file it takes encodes back to the same bytes, and
 // one it refuses leaves a fresh memory. The draw then works on whatever

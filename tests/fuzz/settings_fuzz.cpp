@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The settings file decoder and encoder with any bytes: the 228 bytes decode,
 // encode and decode again to the same table, byte for byte; a table read
 // from a file of any length is safe and reads back as itself; the record

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The bitmap text (plain, shadowed, wrapped) with any bytes, positions, box
 // sizes and colours, into a target picture of any small size, with the
 // game's own font strip.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The sound layer's WAVE loading with any bytes: a "WAVE" resource loaded by
 // a Sound on the desktop backend's mixer, opened on SDL's dummy audio driver
 // as the game opens it.

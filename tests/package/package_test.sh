@@ -1,11 +1,15 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 # The Debian package built, checked, unpacked into a temporary root and
 # played there: the unpacked program must find the unpacked question file by
-# itself (../share/tessaly/ from /usr/games) and start a game by keys.
-#   package_test.sh BUILD_DIR
+# itself (../share/games/tessaly/ from /usr/games) and start a game by keys.
+#   package_test.sh BUILD_DIR APP_ID
 # Exit 77 (skipped) when the packaging tools are not installed.
 set -eu
 build=$1
+id=$2
 for tool in cpack dpkg-deb dpkg-shlibdeps lintian; do
     command -v "$tool" >/dev/null 2>&1 || { echo "no $tool: skipped"; exit 77; }
 done
@@ -27,19 +31,21 @@ for lib in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libstdc++6 libc6; do
     echo "$depends" | grep -q "$lib" || { echo "missing dependency $lib"; exit 1; }
 done
 
-# No lintian errors (warnings are printed, not failed).
-lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
+# lintian with every tag it has, the informational and pedantic ones too:
+# any tag fails (a tag the package cannot avoid is overridden, with its reason,
+# in dist/lintian-overrides).
+lintian -I --pedantic --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
 cat "$work/lintian.log"
-if grep -q '^E:' "$work/lintian.log"; then
-    echo "lintian reports errors"
+if grep -Eq '^[EWIPX]: ' "$work/lintian.log"; then
+    echo "lintian reports tags"
     exit 1
 fi
 
 dpkg-deb -x "$deb" "$work/root"
-for f in usr/games/tessaly usr/share/tessaly/question.txt usr/share/applications/tessaly.desktop \
-         usr/share/metainfo/tessaly.metainfo.xml usr/share/man/man6/tessaly.6.gz \
-         usr/share/icons/hicolor/16x16/apps/tessaly.png \
-         usr/share/icons/hicolor/256x256/apps/tessaly.png usr/share/doc/tessaly/copyright; do
+for f in usr/games/tessaly usr/share/games/tessaly/question.txt \
+         "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
+         usr/share/man/man6/tessaly.6.gz "usr/share/icons/hicolor/16x16/apps/$id.png" \
+         "usr/share/icons/hicolor/256x256/apps/$id.png" usr/share/doc/tessaly/copyright; do
     [ -f "$work/root/$f" ] || { echo "missing $f"; exit 1; }
 done
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // What the browser tests and the benchmark share: a static server of the
 // built site on 127.0.0.1 (with files the test puts in place of the site's),
 // Debian's Chromium through playwright-core, and a page wrapper that follows
@@ -13,6 +16,7 @@ const { chromium } = require('playwright-core');
 const types = {
     '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
     '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.txt': 'text/plain',
+    '.css': 'text/css',
 };
 
 // Serves `root`; `overrides` maps a path ("/question.txt") to the bytes served
@@ -182,4 +186,39 @@ function readShot(file) {
     return out;
 }
 
-module.exports = { startServer, launchBrowser, GamePage, readShot };
+// Fails unless the 16-bit picture is the native runner's shot, pixel for pixel.
+function samePicture(actual, shotFile, what) {
+    const expected = readShot(shotFile);
+    let differ = 0, first = -1;
+    for (let i = 0; i < expected.length; ++i)
+        if (actual[i] !== expected[i]) { ++differ; if (first < 0) first = i; }
+    require('assert').strictEqual(differ, 0, `${what}: ${differ} pixels differ from the native shot, ` +
+        `the first at (${first % 320}, ${Math.floor(first / 320)})`);
+}
+
+// Runs each { name, body(browser, server) } in turn against one server of
+// the site; a body returns its page's problems, which must be none. Exits
+// the process: 0 when all passed. done(passed) runs before the exit.
+async function runTests(site, overrides, tests, what, done = () => {}) {
+    const server = await startServer(site, overrides);
+    const browser = await launchBrowser();
+    let failed = 0;
+    for (const { name, body } of tests) {
+        const started = Date.now();
+        try {
+            const problems = await body(browser, server);
+            require('assert').deepStrictEqual(problems, [], 'problems on the page');
+            console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+        } catch (error) {
+            ++failed;
+            console.log(`FAIL ${name}\n     ${String(error.stack || error).split('\n').join('\n     ')}`);
+        }
+    }
+    await browser.close();
+    server.close();
+    done(failed === 0);
+    console.log(failed === 0 ? `all ${tests.length} ${what} passed` : `${failed} of ${tests.length} failed`);
+    process.exit(failed === 0 ? 0 : 1);
+}
+
+module.exports = { startServer, launchBrowser, GamePage, readShot, samePicture, runTests };

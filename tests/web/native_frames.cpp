@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The native side of `make web-bench`: runs a script of `frames N` and
 // `tap X Y` lines on the headless backend, as the scripted runner does, and
 // times every game frame with the steady clock. Prints one line a frame,

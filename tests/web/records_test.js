@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The players' records in the browser: one tab plays and another takes it
 // over, the IndexedDB mirror brings back a lost localStorage, the records go
 // out to the desktop program and come back byte for byte, a file that is not

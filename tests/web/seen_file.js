@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The file of the questions shown (Tessaly_seen.dat), written here from its
 // documented layout (src/quiz/seen_file.h) rather than by the game, so that
 // the browser's stored entry and the native program's file can both be

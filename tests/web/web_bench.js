@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The browser build's speed in headless Chromium, beside the native program
 // doing the same work: the intro, the menus and a game round, a few hundred
 // game frames. Prints the median and 99th percentile of the game's frame and

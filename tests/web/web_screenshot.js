@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The README's picture of the game in a phone's browser held sideways (and,
 // for a look, upright): a question on the screen, reached by touch.
 //   node web_screenshot.js SITE_DIR OUT.png [PORTRAIT.png]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The browser build in Debian's Chromium: the same pixels as the native
 // headless runner, a whole game by touch with the records kept across a
 // reload and the questions shown stored beside them as the native program

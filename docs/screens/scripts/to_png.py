@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 """Turns the runner's 16-bit shots (BMP) into PNG files: to_png.py SHOTS OUT."""
 import pathlib
 import sys

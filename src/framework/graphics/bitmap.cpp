@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #include "framework/graphics/bitmap.h"
 
 #include "framework/graphics/bmp_reader.h"

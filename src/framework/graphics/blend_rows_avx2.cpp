@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The blended rows sixteen pixels at a time in AVX2 16-bit lanes: the same
 // three products as the eight-lane SSE2 form in blend_rows.h, lane for lane,
 // so the result is blendPixel exactly. Only called where the processor has

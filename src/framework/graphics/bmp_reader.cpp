@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // Our own small bitmap reader: every field is checked against its range and
 // every pixel row against the end of the data before anything is decoded, so
 // a hostile header can neither make work nor reach outside its bytes.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // Canvas: drawing pictures, plain, scaled, rotated and masked.
 
 #include "framework/graphics/canvas.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // Canvas: segments, frames, polylines, polygons and circles.
 
 #include "framework/graphics/canvas.h"

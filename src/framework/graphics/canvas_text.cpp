@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // Canvas: text in a caller-supplied 8x16 bitmap font.
 
 #include "framework/graphics/canvas.h"

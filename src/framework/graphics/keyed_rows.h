@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Rows of the opaque keyed put: d[k] := s[k] unless s[k] is the key. The

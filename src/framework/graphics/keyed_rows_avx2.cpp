@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The opaque keyed rows in AVX2 lanes: the blocks of keyed_rows.h, tested
 // sixty-four pixels at a time. Only called where the processor has AVX2
 // (cpu_features::HasAvx2).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #include "framework/graphics/opaque_op.h"
 
 #include "framework/graphics/keyed_rows.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // 32-bit wrap-around arithmetic, as the fixed-point set-ups and the clipping

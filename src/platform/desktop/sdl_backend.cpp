@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #include "platform/desktop/sdl_backend.h"
 
 #include "platform/desktop/sdl_presenter.h"
+#include "platform/desktop/sdl_window_icon.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -8,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <langinfo.h>
+#include <string>
 
 namespace platform {
 namespace {
@@ -80,9 +85,18 @@ bool HasDisplay() {
     return asked != nullptr && *asked != 0;
 }
 
+// Why the window could not be made, on standard error before the game's own
+// "Window creation failed" box: SDL's reason, or that there is no display.
+bool WindowFailed(const char* reason) {
+    std::fprintf(stderr, "tessaly: cannot open a window: %s\n", reason);
+    std::fflush(stderr);
+    return false;
+}
+
 } // namespace
 
-SdlBackend::SdlBackend(const DesktopOptions& desktopOptions) : options(desktopOptions) {
+SdlBackend::SdlBackend(const DesktopOptions& desktopOptions)
+    : options(desktopOptions), described(std::make_unique<Description>()) {
     options.scale = std::max(1, options.scale);
     // X11 takes a window title that is not ASCII (the line that says the
     // records are not being saved) only in a UTF-8 character locale: the
@@ -91,6 +105,7 @@ SdlBackend::SdlBackend(const DesktopOptions& desktopOptions) : options(desktopOp
     const char* ctype = std::setlocale(LC_CTYPE, "");
     if (ctype == nullptr || std::strstr(nl_langinfo(CODESET), "UTF-8") == nullptr)
         std::setlocale(LC_CTYPE, "C.UTF-8");
+    speaking = options.speech;
 }
 
 SdlBackend::~SdlBackend() {
@@ -102,11 +117,20 @@ SdlBackend::~SdlBackend() {
 
 bool SdlBackend::OnCreateWindow(const WindowParams& params) {
     if (!videoUp) {
+        // The window's class is the project's id, the name of its menu entry,
+        // so that a task bar (X11's WM_CLASS, Wayland's app id) matches the
+        // two; a class set in the environment is kept.
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", TESSALY_APP_ID, 0);
+        SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", TESSALY_APP_ID, 0);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            return false;
+            return WindowFailed(SDL_GetError());
         if (!HasDisplay()) {
+            std::string reason = std::string("no display (SDL found only its \"") +
+                                 SDL_GetCurrentVideoDriver() +
+                                 "\" video driver; is DISPLAY or "
+                                 "WAYLAND_DISPLAY set?)";
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            return false;
+            return WindowFailed(reason.c_str());
         }
         videoUp = true;
     }
@@ -119,15 +143,17 @@ bool SdlBackend::OnCreateWindow(const WindowParams& params) {
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          logicalWidth * options.scale, logicalHeight * options.scale, flags);
     if (sdlWindow == nullptr)
-        return false;
+        return WindowFailed(SDL_GetError());
     ApplyTitle();
     SDL_SetWindowMinimumSize(sdlWindow, logicalWidth, logicalHeight);
+    SetWindowIcon(sdlWindow);
     renderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_ACCELERATED);
     if (renderer == nullptr)
         renderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_SOFTWARE);
     if (renderer == nullptr) {
+        std::string reason = SDL_GetError();
         OnDestroyWindow();
-        return false;
+        return WindowFailed(reason.c_str());
     }
     return true;
 }
@@ -259,10 +285,16 @@ void SdlBackend::HandleKey(const SDL_Event& event) {
     SDL_Keycode key = event.key.keysym.sym;
     bool down = event.type == SDL_KEYDOWN;
     bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
-    // F11 and Alt+Enter belong to the window, not to the game.
+    // F11 and Alt+Enter belong to the window, not to the game; so does F2,
+    // the speech.
     if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
         if (down && event.key.repeat == 0)
             ToggleFullscreen();
+        return;
+    }
+    if (key == SDLK_F2) {
+        if (down && event.key.repeat == 0)
+            ToggleSpeech();
         return;
     }
     uint32_t code = DeviceKeyCode(event.key.keysym.scancode);

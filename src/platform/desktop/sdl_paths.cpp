@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The desktop's folders, as SDL finds them.
 
 #include "platform/paths.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #include "platform/headless/headless_backend.h"
 
 #include "platform/trace.h"
@@ -82,6 +85,22 @@ std::unique_ptr<Presenter> HeadlessBackend::CreatePresenter(Window&, int32_t wid
 void HeadlessBackend::ShowMessageBox(const char16_t* text, const char16_t* caption) {
     std::fprintf(stderr, "%s: %s\n", ToUtf8(caption).c_str(), ToUtf8(text).c_str());
     std::fflush(stderr);
+}
+
+void HeadlessBackend::Describe(const Description& screen) {
+    *described = screen;
+    if (say != nullptr)
+        PrintSayLines(screen, say);
+}
+
+int32_t HeadlessBackend::WidgetLine(std::string_view name, uint32_t& serial) const {
+    serial = described->serial;
+    for (int i = 0; i < described->count; ++i) {
+        const SayLine& l = described->lines[i];
+        if (l.widget >= 0 && described->Text(l) == name)
+            return l.widget;
+    }
+    return -1;
 }
 
 void HeadlessBackend::MinimiseWindow(Window&) {

@@ -1,9 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "platform/backend.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -36,6 +41,13 @@ class HeadlessBackend final : public Backend {
     void ShowMessageBox(const char16_t* text, const char16_t* caption) override;
     void MinimiseWindow(Window& target) override;
     AudioDevice& Audio() override { return audio; }
+    // Keeps the description; with a say stream, prints its new lines
+    // (PrintSayLines).
+    void Describe(const Description& screen) override;
+
+    // The line of the widget named `name` in the last description (its text,
+    // its state word left out), or -1; `serial` is the description's.
+    [[nodiscard]] int32_t WidgetLine(std::string_view name, uint32_t& serial) const;
     // The runner's points as the desktop window's first size shows them.
     [[nodiscard]] double PixelsPerPoint() const override { return pixelsPerPoint; }
     // Kept for tests, and traced as "save problem LINE" / "save problem none".
@@ -49,6 +61,7 @@ class HeadlessBackend final : public Backend {
     [[nodiscard]] int32_t PresentCount() const { return presents; }
 
     RecordingAudio audio;
+    std::FILE* say = nullptr;    // the "say" lines' stream, or none
     bool failWindow = false;     // makes window creation fail
     bool failDisplay = false;    // makes the display fail to come up
     double pixelsPerPoint = 2.0; // the desktop's --scale default
@@ -62,6 +75,7 @@ class HeadlessBackend final : public Backend {
     int32_t frameWidth = 0;
     int32_t frameHeight = 0;
     int32_t presents = 0;
+    std::unique_ptr<Description> described = std::make_unique<Description>();
     std::string saveProblem;
 };
 

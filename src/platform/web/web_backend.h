@@ -1,9 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "platform/backend.h"
 #include "platform/web/web_audio.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -22,6 +27,12 @@ class WebBackend final : public Backend {
     void ShowMessageBox(const char16_t* text, const char16_t* caption) override;
     void MinimiseWindow(Window& target) override; // leaves full screen
     WebAudio& Audio() override { return audio; }
+    // Hands the description to the page's accessible mirror (a11y.js);
+    // with a say stream, prints its lines there too (web_describe.cpp).
+    void Describe(const Description& screen) override;
+    // The mirror pressed the widget of `line` of the description `serial`.
+    void PostWidgetPress(int32_t line, uint32_t serial);
+    std::FILE* say = nullptr;
     [[nodiscard]] double PixelsPerPoint() const override; // CSS pixels of the scaled canvas
     void ShowSaveProblem(const char* line) override;
 
@@ -59,6 +70,9 @@ class WebBackend final : public Backend {
     bool downUnseen = false; // a stylus down no frame has run after yet
     bool upHeld = false;     // the lift held back for that frame
     uint32_t heldUpPoint = 0;
+    // The description as the page reads it: a line per say line.
+    static constexpr size_t MirrorBytes = Description::TextBytes + 32 * Description::MaxLines;
+    std::unique_ptr<char[]> mirror = std::make_unique<char[]>(MirrorBytes);
 };
 
 } // namespace platform

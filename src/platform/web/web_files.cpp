@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // Files in the browser. The program's folder is the site: its files (the
 // question file) are fetched by the page before the game starts and handed
 // over as bytes. The home folder is the browser's localStorage: a file is one

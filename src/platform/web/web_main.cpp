@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The browser's program: the page calls main() once the question file has
 // been fetched; from then on the browser owns the loop and calls
 // OnAnimationFrame once per animation frame. The game keeps its own pace: its
@@ -22,6 +25,7 @@
 // clang-format off
 EM_JS(int, web_trace_wanted, (), { return Module.tessalyTrace ? 1 : 0; });
 EM_JS(int, web_bench_wanted, (), { return Module.tessalyBench ? 1 : 0; });
+EM_JS(int, web_say_wanted, (), { return Module.tessalySay ? 1 : 0; });
 EM_JS(uint32_t, web_start_tick, (), { return Date.now() >>> 0; });
 // The benchmark's figures (?bench): each game frame's time and state, each
 // canvas put's time, and when the first frame was on the canvas. burst: the
@@ -147,6 +151,10 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void*) {
     }
     if (event->ctrlKey || event->metaKey)
         return EM_FALSE; // the browser's own shortcuts
+    // Tab moves the focus through the page's accessible mirror of the screen
+    // (a11y.js); the game has no use for it.
+    if (std::string_view(event->code) == "Tab")
+        return EM_FALSE;
     return program->backend.PostKey(down, platform::WebKeyCode(event->code), event->repeat)
                ? EM_TRUE
                : EM_FALSE;
@@ -172,6 +180,13 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
 extern "C" EMSCRIPTEN_KEEPALIVE void tessaly_pointer(uint32_t code, int32_t x, int32_t y) {
     if (program != nullptr && program->game && !program->stopped)
         program->backend.PostPointer(code, x, y);
+}
+
+// The page's accessible mirror pressed one of its buttons: the widget of
+// `line` of the description `serial`, as that widget's key would press it.
+extern "C" EMSCRIPTEN_KEEPALIVE void tessaly_press(uint32_t serial, int32_t line) {
+    if (program != nullptr && program->game)
+        program->backend.PostWidgetPress(line, serial);
 }
 
 // The page is going away (closed, reloaded, left): the settings file is
@@ -203,6 +218,8 @@ int main() {
         p.backend.Audio().trace = stdout;
     }
     p.bench = web_bench_wanted() != 0;
+    if (web_say_wanted() != 0)
+        p.backend.say = stdout; // ?say: the "say" lines on the console
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnKey);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnKey);
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);

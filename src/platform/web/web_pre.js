@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The page's side of the program's files, run before the program starts:
 // the site's files it reads (the question file, fetched beside the page) and
 // the browser's storage for the home folder (localStorage, one entry a file,
@@ -46,10 +49,12 @@
     // The question file is fetched at once, beside the program's own
     // download; main() waits for it (a run dependency, added before the run
     // starts). A missing file is the game's own business: it says so when a
-    // game starts.
+    // game starts. The player's own set (Module.tessalyOwnQuestions, set by
+    // the page) is played instead when one is chosen.
     const questionFile = 'question.txt';
-    const fetched = fetch(questionFile, { cache: 'no-cache' })
-        .then((response) => (response.ok ? response.arrayBuffer() : null))
+    const fetched = (Module.tessalyOwnQuestions || Promise.resolve(null))
+        .then((own) => own || fetch(questionFile, { cache: 'no-cache' })
+            .then((response) => (response.ok ? response.arrayBuffer() : null)))
         .catch(() => null);
     Module.preRun = [].concat(Module.preRun || [], function () {
         addRunDependency(questionFile);
@@ -69,4 +74,16 @@
             window.tessalyRecords.ready.then(() => removeRunDependency('records'));
         }
     });
+
+    // The question checker (web_questions.cpp) for the page and the editor:
+    // the report of a file's bytes, and the set as a UTF-8 question file.
+    function callWithBytes(fn, bytes) {
+        const at = _malloc(Math.max(bytes.length, 1));
+        HEAPU8.set(bytes, at);
+        const text = UTF8ToString(fn(at, bytes.length));
+        _free(at);
+        return text;
+    }
+    Module.tessalyCheck = (bytes) => JSON.parse(callWithBytes(_tessaly_check_questions, bytes));
+    Module.tessalyQuestionFile = (bytes) => new TextEncoder().encode(callWithBytes(_tessaly_question_file, bytes));
 })();

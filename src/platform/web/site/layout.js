@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // Where the picture and the page's own controls go, on every screen shape.
 // The picture: the largest whole number of device pixels per picture pixel
 // that fits the safe area (crisp at any device pixel ratio, the rest a black
@@ -138,8 +141,9 @@
     // The page's controls, moved into the area.
     const adopt = (element, into) => { if (element) into.appendChild(element); };
     adopt(document.getElementById('records-line'), messages);
-    adopt(document.getElementById('records-button'), buttons);
     adopt(document.getElementById('fullscreen'), buttons);
+    adopt(document.getElementById('records-button'), buttons);
+    adopt(document.getElementById('sets-button'), buttons);
     layout();
 
     window.tessalyControls = {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The page around the game: the canvas's pointer input, full screen, the
 // notices (a fatal error, the game's end), and the
 // Module object that the compiled program (tessaly.js) reads at its start.
@@ -87,7 +90,13 @@
         send(StylusUp, event);
     };
     canvas.addEventListener('pointerup', lift);
-    canvas.addEventListener('pointercancel', lift);
+    // A pointer the browser takes back (a second finger's pinch zoom) taps
+    // nothing: it is lifted at (0, 0), where no widget stands.
+    canvas.addEventListener('pointercancel', (event) => {
+        if (event.pointerId !== pointerId) return;
+        pointerId = null;
+        if (running) Module._tessaly_pointer(StylusUp, 0, 0);
+    });
     for (const name of ['contextmenu', 'selectstart', 'dblclick', 'gesturestart'])
         document.addEventListener(name, (event) => event.preventDefault());
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The players' records in the browser, around the program's own saves:
 // - one tab plays (a Web Lock); another says the game is open elsewhere and
 //   offers to take it over, and the tab it was taken from saves and stops;
