@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The page on a phone upright and sideways, a tablet and a desktop, a
 // question on the screen (reached by touch or mouse): the pictures of
 // docs/screens/ and the install dialog's screenshots of the manifest.

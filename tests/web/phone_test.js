@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The browser version as a phone app: the picture's place on a table of
 // screen shapes (whole-number scales, the safe area, the hint on an upright
 // phone, the page's controls never over the picture), a cached start with
@@ -65,10 +68,11 @@ module.exports = function addPhoneTests(test, { site, Spot, State, letterKey, te
             assert.ok(Math.abs(p.width * dpr - Math.round(p.width * dpr)) < 0.1, `${label}: whole device pixels wide`);
             const perPixel = Math.round(p.width * dpr) / 320, fit = Math.min(width * dpr / 320, height * dpr / 240);
             // Crisp (a whole number of device pixels a picture pixel) unless
-            // that gives up more than a fifth of the fit; whole device pixels wide always.
-            if (Math.floor(fit) >= 0.8 * fit) assert.strictEqual(perPixel, Math.round(perPixel), `${label}: ${perPixel} device pixels a picture pixel`);
+            // that gives up more than 15 % of the fit; whole device pixels wide always.
+            if (Math.floor(fit) >= 0.85 * fit) assert.strictEqual(perPixel, Math.round(perPixel), `${label}: ${perPixel} device pixels a picture pixel`);
             assert.ok(perPixel >= 0.75 * fit, `${label}: the picture is not needlessly small (${perPixel} of ${fit})`);
-            const expected = { '4:3 tablet': 3, 'desktop': 4, 'laptop': 3, 'phone upright': 3, 'small window': 2 }[what];
+            const expected = { '4:3 tablet': 3, 'desktop': 4, 'laptop': 3, 'small phone upright': 3,
+                'Android phone upright': 3, 'phone upright': 3.65, 'phone sideways': 4.875, 'small window': 2 }[what];
             if (expected) assert.strictEqual(perPixel, expected, `${label}: the scale`);
             assert.ok(at.controls.length >= 3, `${label}: the buttons, the line and the message are shown: ` + JSON.stringify(at.controls));
             for (const c of at.controls) {

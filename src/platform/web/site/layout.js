@@ -4,9 +4,9 @@
 // Where the picture and the page's own controls go, on every screen shape.
 // The picture: the largest whole number of device pixels per picture pixel
 // that fits the safe area (crisp at any device pixel ratio, the rest a black
-// border), unless that gives up more than a fifth of the fit (a 1.6 fit on a
-// small window): then the whole fit, still a whole number of device pixels
-// wide. The controls area (#controls: the page's
+// border), unless that gives up more than 15 % of the fit (a phone's 3.66 fit
+// would keep 3, a small window's 1.6 fit 1): then the whole fit, still a
+// whole number of device pixels wide. The controls area (#controls: the page's
 // buttons and short messages; other parts of the page add theirs through
 // tessalyControls) goes beside the picture or below it, whichever leaves the
 // picture larger, and never over it. An upright phone gets the hint to turn.
@@ -38,7 +38,7 @@
         const fit = Math.min(w * dpr / W, h * dpr / H); // device px per picture px
         const whole = Math.floor(fit);
         let deviceWidth;
-        if (whole >= 1 && whole >= 0.8 * fit) deviceWidth = whole * W;
+        if (whole >= 1 && whole >= 0.85 * fit) deviceWidth = whole * W;
         else deviceWidth = Math.max(4, Math.floor(fit * W / 4) * 4); // whole device px, still 4:3
         return { width: deviceWidth / dpr, height: deviceWidth * 3 / 4 / dpr, perPixel: deviceWidth / W };
     }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // The program's download: its bytes shown while a first visit loads it (a
 // cached start is too quick for that and shows nothing), and a clear message
 // when a file of the game cannot be had. Sets Module.instantiateWasm, which

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // What an installed game does on a phone: the screen kept on while a round
 // is played (a Screen Wake Lock, let go in the menus), and the browser's
 // install offer shown in the page once. The program reports its screen

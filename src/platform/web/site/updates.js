@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessaly developers
+// SPDX-License-Identifier: MIT
+
 // New builds and new questions, fetched by the service worker in the
 // background. A new build becomes active once it is cached; this page keeps
 // the build it started with and says a new version is ready: the player takes
