@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 # The graphics tests compiled as the browser build compiles the game (wasm
 # SIMD through Emscripten's SSE2 headers) and run by Node (make web-test), so
 # that the lane forms the browser takes are held to the same rules as the

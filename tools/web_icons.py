@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tessaly developers
+# SPDX-License-Identifier: MIT
+
 """Draws the browser app's icons from the game's logo in resources/267_sheet.bmp
 (its top-left 121x122 pixels; black is the background), scaled
 nearest-neighbour and centred on black: icon-192/512 ("any", 1.5x and 4x) and
