@@ -80,7 +80,7 @@ const std::string kBroken = TESSALY_TEST_DATA "/questions_broken/";
 const std::string kSources = TESSALY_SOURCE_DIR "/tools/questions";
 
 // The bank's rule: at least 100 questions a level.
-const std::string kShippedMinimum = "--min-per-level 100 ";
+const std::string kShippedMinimum = "--min-per-level 110 ";
 
 void writeFile(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary);
@@ -436,7 +436,7 @@ TEST(QuestionChecker, ReportsQuestionsOutsideTheirLevelsShareOfPlayers) {
         {"no fall",
          {calibratedLevel(1, 95), calibratedLevel(2, 95)},
          "level02.txt:1:",
-         "level 2: its median share 95% does not fall below level 1's 95%"},
+         "level 2: its shares (mean 95.0%, median 95%) do not fall below level 1's (mean 95.0%, median 95%)"},
         {"four of one opening",
          {calibratedLevel(1, 97), calibratedLevel(2, 93) + fourOpenings},
          "level02.txt:1:",

@@ -367,9 +367,10 @@ def letter_spread_faults(rights):
 # The difficulty scale: for each level, the shares (in percent, whole numbers) of adult
 # Russian-speaking players who know the answer without the options that place a question there.
 # The bands meet halfway between the levels' nominal shares (97, 93, 88, 80, 70, 60, 50, 40, 32,
-# 25, 18, 12, 8, 5, 3).
+# 25, 20, 15, 11, 8, 5); see docs/questions.md for why the top five are set where readers'
+# estimates can still tell them apart.
 SHARE_BANDS = ((95, 100), (91, 94), (85, 90), (76, 84), (66, 75), (56, 65), (46, 55), (37, 45),
-               (29, 36), (22, 28), (16, 21), (11, 15), (7, 10), (4, 6), (0, 3))
+               (29, 36), (23, 28), (18, 22), (14, 17), (10, 13), (7, 9), (0, 6))
 
 
 def level_of_share(share):
@@ -395,7 +396,7 @@ def template(text):
 
 def check_calibration(levels, faults):
     """Per level: each question's median share inside its band (one band of slack either way),
-    the level's median below the level before it, and no opening used by more than three.
+    the level's shares below the level before it, and no opening used by more than three.
 
     levels: list of (number, where, questions) with each question's known share set."""
     previous = None
@@ -411,11 +412,15 @@ def check_calibration(levels, faults):
                                "takes %d%%-%d%% (one level either side at most)"
                                % (q.known, placed, number, low, high)))
         if shares:
+            # Readers' figures gather at round numbers (5, 8, 10, 12, 15, 20 ...), so a level's
+            # median is a coarse step: the mean must fall, and the median may not rise.
             middle = median(shares)
-            if previous is not None and middle >= previous[1]:
-                faults.append((where, "level %d: its median share %g%% does not fall below "
-                               "level %d's %g%%" % (number, middle, previous[0], previous[1])))
-            previous = (number, middle)
+            mean = sum(shares) / len(shares)
+            if previous is not None and (mean >= previous[2] or middle > previous[1]):
+                faults.append((where, "level %d: its shares (mean %.1f%%, median %g%%) do not fall "
+                               "below level %d's (mean %.1f%%, median %g%%)"
+                               % (number, mean, middle, previous[0], previous[2], previous[1])))
+            previous = (number, middle, mean)
         openings = {}
         for q in questions:
             openings.setdefault(template(q.text), []).append(q)

@@ -3,6 +3,8 @@
 
 #include "platform/description.h"
 
+#include "platform/windows1251.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -10,21 +12,6 @@
 
 namespace platform {
 namespace {
-
-// Unicode of the Windows-1251 bytes 0x80 to 0xBF ('?' where the code page
-// leaves a byte unused); 0xC0 to 0xFF are U+0410 to U+044F, А to я.
-// clang-format off
-constexpr uint16_t UpperHalf[64] = {
-    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
-    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x003F, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,
-    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,
-    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
-    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,
-    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
-};
-// clang-format on
 
 // Windows-1251 capitals: A-Z, А-Я and Ё.
 bool IsCapital(unsigned char byte) {
@@ -35,12 +22,10 @@ bool IsPunctuation(unsigned char byte) {
     return byte < 0x80 && std::ispunct(byte) != 0;
 }
 
+// The byte's code point, '?' for the one byte the code page leaves unused.
 uint32_t CodePointOf(unsigned char byte) {
-    if (byte < 0x80)
-        return byte;
-    if (byte >= 0xC0)
-        return 0x0410u + (byte - 0xC0u);
-    return UpperHalf[byte - 0x80];
+    const uint32_t c = Windows1251CodePoint(byte);
+    return c != 0 ? c : '?';
 }
 
 // Writes the UTF-8 form of a code point below U+10000; false when it does

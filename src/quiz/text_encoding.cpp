@@ -3,25 +3,12 @@
 
 #include "quiz/text_encoding.h"
 
+#include "platform/windows1251.h"
+
 #include <cstring>
 
 namespace quiz {
 namespace {
-
-// Unicode of the Windows-1251 bytes 0x80 to 0xBF (0 where the code page
-// leaves a byte unused). 0xC0 to 0xFF are U+0410 to U+044F, А to я.
-// clang-format off
-constexpr uint16_t UpperHalf[64] = {
-    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
-    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x0000, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,
-    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,
-    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
-    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,
-    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
-};
-// clang-format on
 
 constexpr uint32_t Replacement = '?';
 
@@ -190,17 +177,14 @@ char ToWindows1251(uint32_t codePoint) {
     if (codePoint >= 0x0410 && codePoint <= 0x044F)
         return static_cast<char>(0xC0 + (codePoint - 0x0410));
     for (uint32_t i = 0; i < 64; ++i)
-        if (UpperHalf[i] != 0 && UpperHalf[i] == codePoint)
+        if (platform::Windows1251UpperHalf[i] != 0 &&
+            platform::Windows1251UpperHalf[i] == codePoint)
             return static_cast<char>(0x80 + i);
     return static_cast<char>(Replacement);
 }
 
 uint32_t FromWindows1251(unsigned char byte) {
-    if (byte < 0x80)
-        return byte;
-    if (byte >= 0xC0)
-        return 0x0410 + (byte - 0xC0u);
-    const uint32_t codePoint = UpperHalf[byte - 0x80];
+    const uint32_t codePoint = platform::Windows1251CodePoint(byte);
     return codePoint != 0 ? codePoint : 0xFFFD;
 }
 

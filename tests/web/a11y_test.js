@@ -14,7 +14,7 @@
 const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
-const { startServer, launchBrowser, GamePage } = require('./harness');
+const { GamePage, runTests } = require('./harness');
 
 const [, , source] = process.argv.slice(2).map((p) => path.resolve(p));
 const testQuestions = fs.readFileSync(path.join(source, 'tests/data/game/all_a.txt'));
@@ -196,23 +196,4 @@ test('the mirror is invisible and the page zoomable', async (browser, server) =>
     return game.problems;
 });
 
-(async () => {
-    const server = await startServer(path.resolve(process.argv[2]), { '/question.txt': testQuestions });
-    const browser = await launchBrowser();
-    let failed = 0;
-    for (const { name, body } of tests) {
-        const started = Date.now();
-        try {
-            const problems = await body(browser, server);
-            assert.deepStrictEqual(problems, [], 'problems on the page');
-            console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
-        } catch (error) {
-            ++failed;
-            console.log(`FAIL ${name}\n     ${String(error.stack || error).split('\n').join('\n     ')}`);
-        }
-    }
-    await browser.close();
-    server.close();
-    console.log(failed === 0 ? `all ${tests.length} accessibility tests passed` : `${failed} of ${tests.length} failed`);
-    process.exit(failed === 0 ? 0 : 1);
-})();
+runTests(path.resolve(process.argv[2]), { '/question.txt': testQuestions }, tests, 'accessibility tests');
