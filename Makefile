@@ -207,6 +207,8 @@ $(WEB_TESTS)/node_modules/.package-lock.json: $(WEB_TESTS)/package-lock.json | w
 
 # The native program draws the screens the browser's pixels are compared with.
 web-test: web build $(WEB_TESTS)/node_modules/.package-lock.json
+	$(WEB_ENV) cmake --build $(BUILD_WEB) -j $(JOBS) --target tessaly_web_graphics_tests
+	node $(BUILD_WEB)/tessaly_web_graphics_tests.js --gtest_brief=1
 	node $(WEB_TESTS)/web_test.js $(BUILD_WEB)/site $(BUILD)/tessaly .
 	node $(WEB_TESTS)/a11y_test.js $(BUILD_WEB)/site $(BUILD)/tessaly .
 	node $(WEB_TESTS)/sets_test.js $(BUILD_WEB)/site $(BUILD)/tessaly .

@@ -16,9 +16,27 @@ if(TESSALY_WEB_SIMD)
     target_compile_options(tessaly_game PRIVATE -msimd128 -msse2)
 endif()
 
+# Bulk memory: copies and fills of the game become memory.copy and
+# memory.fill instead of calls out to JavaScript (copies of 512 bytes and
+# more) or byte loops. On the compile and the link alike, so that the linker
+# sees one set of features; the pictures are exact either way. Off: in
+# Chromium the hot intro frame was slower with it (0.095 against 0.055 ms,
+# docs/performance.md), every small copy becoming a memory.copy.
+option(TESSALY_WEB_BULK_MEMORY "Compile and link for wasm bulk memory" OFF)
+set(TESSALY_WEB_MEMORY_FLAGS "")
+if(TESSALY_WEB_BULK_MEMORY)
+    set(TESSALY_WEB_MEMORY_FLAGS -mbulk-memory)
+    target_compile_options(tessaly_game PRIVATE ${TESSALY_WEB_MEMORY_FLAGS})
+endif()
+
 file(GLOB TESSALY_WEB_SOURCES CONFIGURE_DEPENDS ${TESSALY_WEB_DIR}/*.cpp)
 add_executable(tessaly ${TESSALY_WEB_SOURCES})
 target_link_libraries(tessaly PRIVATE tessaly_game)
+if(TESSALY_WEB_SIMD) # the canvas put's lanes
+    target_compile_options(tessaly PRIVATE -msimd128 -msse2)
+endif()
+target_compile_options(tessaly PRIVATE ${TESSALY_WEB_MEMORY_FLAGS})
+target_link_options(tessaly PRIVATE ${TESSALY_WEB_MEMORY_FLAGS})
 target_compile_options(tessaly PRIVATE ${TESSALY_WARNINGS})
 set_target_properties(tessaly PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${TESSALY_SITE_DIR})
 target_link_options(tessaly PRIVATE
@@ -43,3 +61,4 @@ add_custom_target(tessaly_site ALL
     COMMENT "Writing the site"
     VERBATIM)
 add_dependencies(tessaly_site tessaly)
+include(${CMAKE_SOURCE_DIR}/cmake/web_tests.cmake)

@@ -8,6 +8,10 @@
 
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM files sw.js)
+# What only an installation asks for (the large and the maskable icon, the
+# screenshots of the install dialog) is fetched by the browser then, not
+# cached for every player; the page's own icon (192) is.
+list(FILTER files EXCLUDE REGEX "^(screenshots/|icons/icon-maskable|icons/icon-512)")
 list(SORT files)
 set(hashes "")
 set(list "'./'")

@@ -14,19 +14,23 @@ const path = require('path');
 const { chromium } = require('playwright-core');
 
 const types = {
-    '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+    '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
     '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.txt': 'text/plain',
     '.css': 'text/css',
 };
 
 // Serves `root`; `overrides` maps a path ("/question.txt") to the bytes served
-// instead. isolated: the headers that make the page cross-origin isolated,
+// instead, or to a function (request, response) that answers it itself. isolated: the headers that make the page cross-origin isolated,
 // which gives it a finer performance.now() (the benchmark's).
 function startServer(root, overrides = {}, isolated = false) {
     const server = http.createServer((request, response) => {
         const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
         const file = name === '/' ? '/index.html' : name;
         let body = overrides[file];
+        if (typeof body === 'function') { // the test answers (or does not) itself
+            body(request, response);
+            return;
+        }
         if (body === undefined) {
             const full = path.join(root, path.normalize(file));
             if (!full.startsWith(path.resolve(root)) || !fs.existsSync(full) || fs.statSync(full).isDirectory()) {
@@ -76,6 +80,7 @@ class GamePage {
     async open(query = '?trace') {
         this.page = await this.context.newPage();
         this.page.on('console', (message) => this.onConsole(message));
+        if (process.env.TESSALY_WEB_DEBUG) this.page.on('console', (m) => { if (!/^frame/.test(m.text())) console.log('  page:', m.text()); });
         this.page.on('pageerror', (error) => this.problems.push('uncaught: ' + error.message));
         await this.goto(query);
         return this;

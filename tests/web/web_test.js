@@ -206,9 +206,10 @@ test('after one visit the game loads and starts with the network off', async (br
     return game.problems.filter((p) => !p.startsWith('request to'));
 });
 
-// A new build (a new sw.js: another cache name, and a changed page) replaces
-// the cached files on the next visit; the player's records stay.
-test('a new build replaces the cached site on the next visit, the records stay', async (browser) => {
+// A new build (a new sw.js: another cache name, and a changed page) is
+// fetched in the background while the old one plays on, offered in the page,
+// and there at the next start; the player's records stay.
+test('a new build is fetched behind the game, offered, and there at the next start; the records stay', async (browser) => {
     const sw = fs.readFileSync(path.join(site, 'sw.js'), 'utf8');
     const html = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
     const files = { '/question.txt': testQuestions };
@@ -219,7 +220,7 @@ test('a new build replaces the cached site on the next visit, the records stay',
     const first = await game.poll(cachedSite);
     files['/sw.js'] = Buffer.from(sw.replace(first, 'tessaly-nextbuild'));
     files['/index.html'] = Buffer.from(html.replace('<title>Tessaly</title>', '<title>Tessaly next</title>'));
-    await game.goto(); // the browser finds the new service worker, which takes over at once
+    await game.goto(); // the old build still plays; the browser finds the new service worker
     const stored = await game.page.evaluate(() => localStorage.getItem('tessaly:Tessaly_def.ini'));
     assert.strictEqual(Buffer.from(stored || '', 'base64').length, 228, 'written as the old page went away');
     // A navigation checks for a new worker; asked again here so that a busy
@@ -229,9 +230,13 @@ test('a new build replaces the cached site on the next visit, the records stay',
         const names = await caches.keys();
         return names.join() === 'tessaly-nextbuild' && (await (await caches.open(names[0])).keys()).length >= 9;
     }, undefined, 60000); // only the new build is cached
+    await game.reach(State.mainMenu, 2);
+    assert.strictEqual(await game.page.title(), 'Tessaly', 'the old build plays on');
+    await game.page.locator('[data-key="update"] button').waitFor({ state: 'visible' });
     await game.goto();
     await game.reach(State.mainMenu, 2);
-    assert.strictEqual(await game.page.title(), 'Tessaly next', 'the new build\'s page');
+    assert.strictEqual(await game.page.title(), 'Tessaly next', 'the new build\'s page at the next start');
+    assert.deepStrictEqual(await game.page.evaluate(() => caches.keys()), ['tessaly-nextbuild'], 'only the new build is cached');
     assert.strictEqual(await game.page.evaluate(() => localStorage.getItem('tessaly:Tessaly_def.ini')), stored);
     await context.close();
     updating.close();
@@ -354,12 +359,15 @@ test('every key of the README, the keypad too, and Enter after the end', async (
     return game.problems;
 });
 require('./records_test')(test, { native, runNative, Spot, State, letterKey, testQuestions });
+require('./phone_test')(test, { site, Spot, State, letterKey, testQuestions, cachedSite });
 
 (async () => {
     const server = await startServer(site, { '/question.txt': testQuestions });
     const browser = await launchBrowser();
     let failed = 0;
-    for (const { name, body } of tests) {
+    // TESSALY_WEB_TESTS=pattern runs only the tests whose names match it.
+    const only = process.env.TESSALY_WEB_TESTS ? new RegExp(process.env.TESSALY_WEB_TESTS) : null;
+    for (const { name, body } of tests.filter((t) => !only || only.test(t.name))) {
         const started = Date.now();
         try {
             const problems = await body(browser, server);

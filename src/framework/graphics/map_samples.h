@@ -6,16 +6,18 @@
 // Reading a run of samples of a mapped put: count source pixels at the 16.16
 // positions (u, v), (u + stepU, v + stepV), ... that all lie inside the
 // source (the caller has made sure of it, so no position wraps or leaves the
-// picture within the run). On x86-64 four addresses are formed at once, the
-// column plus the row times the pitch in one multiply-add of 16-bit halves,
-// instead of a multiply per pixel.
+// picture within the run). On x86-64, and in the browser's wasm SIMD build
+// (Emscripten's SSE2 headers: the same operations lane for lane), four
+// addresses are formed at once, the column plus the row times the pitch in
+// one multiply-add of 16-bit halves, instead of a multiply per pixel.
 
 #include "framework/graphics/color.h"
 
 #include <cstddef>
 #include <cstdint>
 
-#if defined(__SSE2__) && defined(__x86_64__)
+#if defined(__SSE2__) && (defined(__x86_64__) || defined(__wasm_simd128__))
+#define TESSALY_MAP_LANES 1
 #include <emmintrin.h>
 #endif
 
@@ -35,7 +37,7 @@ inline void ReadPortable(Color565* out, int32_t count, uint32_t u, uint32_t v, u
         out[k] = reinterpret_cast<const Color565*>(src.base + (v >> 16) * src.pitch)[u >> 16];
 }
 
-#if defined(__SSE2__) && defined(__x86_64__)
+#if defined(TESSALY_MAP_LANES)
 
 // Columns and rows below 32768 and a pitch of a whole number of pixels that
 // fits a signed 16-bit lane: then column + row * pitch is one pmaddwd.
@@ -110,13 +112,13 @@ inline int32_t ReadLanes(int32_t count, uint32_t u, uint32_t v, uint32_t stepU, 
     return count;
 }
 
-#endif // __SSE2__ && __x86_64__
+#endif // TESSALY_MAP_LANES
 
 // out[k] := the sample at (u + k * stepU, v + k * stepV), all inside the source.
 inline void Read(Color565* out, int32_t count, uint32_t u, uint32_t v, uint32_t stepU,
                  uint32_t stepV, const Source& src) {
     int32_t k = 0;
-#if defined(__SSE2__) && defined(__x86_64__)
+#if defined(TESSALY_MAP_LANES)
     if (LanesFit(src))
         k = ReadLanes(count, u, v, stepU, stepV, src, [out](int32_t at, __m128i samples) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), samples);
@@ -141,7 +143,7 @@ inline Color565 Keyed(Color565 sample, Color565 old, Color565 key) {
 inline void ReadKeyed(Color565* out, int32_t count, uint32_t u, uint32_t v, uint32_t stepU,
                       uint32_t stepV, const Source& src, Color565 key) {
     int32_t k = 0;
-#if defined(__SSE2__) && defined(__x86_64__)
+#if defined(TESSALY_MAP_LANES)
     if (LanesFit(src)) {
         const __m128i keys = _mm_set1_epi16(static_cast<int16_t>(key));
         k = ReadLanes(count, u, v, stepU, stepV, src, [out, keys](int32_t at, __m128i samples) {

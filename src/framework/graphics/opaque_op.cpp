@@ -9,6 +9,10 @@
 #include <cstring>
 #include <cwchar>
 
+#if defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#endif
+
 namespace framework {
 
 OpaqueOp& OpaqueOp::Shared() {
@@ -55,6 +59,19 @@ namespace {
 // compiled for the x86-64 baseline cannot; wchar_t holds one pixel (16-bit
 // wchar_t) or two (32-bit).
 void FillPixels(Color565* p, size_t count, Color565 colour) {
+#if defined(__wasm_simd128__)
+    // The browser's C library fills one wchar_t at a time: eight pixels a
+    // 16-byte store here.
+    {
+        const v128_t eight = wasm_i16x8_splat(static_cast<int16_t>(colour));
+        size_t at = 0;
+        for (; at + 8 <= count; at += 8)
+            wasm_v128_store(p + at, eight);
+        for (; at < count; ++at)
+            p[at] = colour;
+        return;
+    }
+#endif
     if constexpr (sizeof(wchar_t) == 2) {
         std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(colour), count);
     } else if constexpr (sizeof(wchar_t) == 4) {

@@ -8,6 +8,10 @@
 #include <cstring>
 #include <emscripten.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // clang-format off
 // The whole frame onto the canvas: the RGBA copy becomes the canvas's pixels.
 // The ImageData over the module's memory is made again only when that memory
@@ -178,10 +182,44 @@ bool WebBackend::PostKey(bool down, uint32_t code, bool repeat) {
     return true;
 }
 
+namespace {
+
+// Eight pixels at a time in the lanes (wasm SIMD through the SSE2 headers):
+// the same bit replication as the table, r5 -> r5 << 3 | r5 >> 2 and so on,
+// without a 256 KiB table's scattered reads.
+size_t ToRgbaLanes(const uint16_t* in, uint32_t* out, size_t count) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i low5 = _mm_set1_epi16(31), low6 = _mm_set1_epi16(63);
+    const __m128i alpha = _mm_set1_epi16(static_cast<int16_t>(0xFF00));
+    for (; i + 8 <= count; i += 8) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i r = _mm_srli_epi16(p, 11);
+        const __m128i g = _mm_and_si128(_mm_srli_epi16(p, 5), low6);
+        const __m128i b = _mm_and_si128(p, low5);
+        const __m128i r8 = _mm_or_si128(_mm_slli_epi16(r, 3), _mm_srli_epi16(r, 2));
+        const __m128i g8 = _mm_or_si128(_mm_slli_epi16(g, 2), _mm_srli_epi16(g, 4));
+        const __m128i b8 = _mm_or_si128(_mm_slli_epi16(b, 3), _mm_srli_epi16(b, 2));
+        const __m128i redGreen = _mm_or_si128(r8, _mm_slli_epi16(g8, 8)); // bytes R, G
+        const __m128i blueAlpha = _mm_or_si128(b8, alpha);                // bytes B, FF
+        auto* o = reinterpret_cast<__m128i*>(out + i);
+        _mm_storeu_si128(o, _mm_unpacklo_epi16(redGreen, blueAlpha));
+        _mm_storeu_si128(o + 1, _mm_unpackhi_epi16(redGreen, blueAlpha));
+    }
+#else
+    (void)in;
+    (void)out;
+    (void)count;
+#endif
+    return i;
+}
+
+} // namespace
+
 bool WebBackend::PutFrame() {
     if (!dirty || rgba.empty())
         return false;
-    for (size_t i = 0; i < frame.size(); ++i)
+    for (size_t i = ToRgbaLanes(frame.data(), rgba.data(), frame.size()); i < frame.size(); ++i)
         rgba[i] = toRgba[frame[i]];
     web_canvas_put(rgba.data(), frameWidth, frameHeight);
     dirty = false;

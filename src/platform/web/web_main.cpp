@@ -28,10 +28,14 @@ EM_JS(int, web_bench_wanted, (), { return Module.tessalyBench ? 1 : 0; });
 EM_JS(int, web_say_wanted, (), { return Module.tessalySay ? 1 : 0; });
 EM_JS(uint32_t, web_start_tick, (), { return Date.now() >>> 0; });
 // The benchmark's figures (?bench): each game frame's time and state, each
-// canvas put's time, and when the first frame was on the canvas.
-EM_JS(void, web_bench_frame, (double ms, int state), {
-    Module.tessalyBench.frame.push(ms);
-    Module.tessalyBench.state.push(state);
+// canvas put's time, and when the first frame was on the canvas. burst: the
+// frame's place in its animation frame (0 the first, after the browser's
+// idle time; from 1 on it follows another game frame at once: a hot frame).
+EM_JS(void, web_bench_frame, (double ms, int state, int burst), {
+    const bench = Module.tessalyBench;
+    bench.frame.push(ms);
+    bench.state.push(state);
+    (bench.burst || (bench.burst = [])).push(burst);
 });
 EM_JS(void, web_bench_put, (double ms), {
     const bench = Module.tessalyBench;
@@ -40,6 +44,11 @@ EM_JS(void, web_bench_put, (double ms), {
 });
 EM_JS(void, web_toggle_fullscreen, (), { if (window.tessalyPage) window.tessalyPage.toggleFullscreen(); });
 EM_JS(void, web_game_ended, (), { if (window.tessalyPage) window.tessalyPage.ended(); });
+// The screen state of each frame that starts a new one, for the page (the
+// screen kept on in a round, updates offered outside it).
+EM_JS(void, web_state_changed, (int state), {
+    window.dispatchEvent(new CustomEvent('tessaly-state', { detail: state }));
+});
 // clang-format on
 
 namespace {
@@ -60,8 +69,9 @@ struct Program {
     bool bench = false;
     long long frames = 0;
     double lastTime = -1.0;
-    double debt = 0.0;    // real time not yet run as game time, in ms
-    bool stopped = false; // taken over by another tab: saved, and nothing more runs
+    double debt = 0.0;       // real time not yet run as game time, in ms
+    int32_t shownState = -1; // the state last reported to the page
+    bool stopped = false;    // taken over by another tab: saved, and nothing more runs
 };
 
 Program* program = nullptr;
@@ -74,14 +84,18 @@ void EndGame() {
 }
 
 // Runs the loop up to the next frame, handling the messages queued before it.
-LoopStep RunGameFrame(Program& p) {
+LoopStep RunGameFrame(Program& p, int burst) {
     const double start = p.bench ? emscripten_get_now() : 0.0;
     for (;;) {
         const int32_t state = p.game->TraceState();
         const LoopStep step = p.game->Step();
         if (step == LoopStep::Frame) {
+            if (state != p.shownState) {
+                p.shownState = state;
+                web_state_changed(state);
+            }
             if (p.bench)
-                web_bench_frame(emscripten_get_now() - start, state);
+                web_bench_frame(emscripten_get_now() - start, state, burst);
             ++p.frames;
             if (p.trace != nullptr)
                 std::fprintf(p.trace, "frame %lld state %d\n", p.frames, state);
@@ -104,7 +118,7 @@ EM_BOOL OnAnimationFrame(double now, void*) {
         p.debt = std::max(p.debt, 1.0); // the first frame at once
     for (int n = 0; p.debt > 0 && n < MaxFramesPerAnimationFrame; ++n) {
         const uint32_t before = p.clock.TickCount();
-        const LoopStep step = RunGameFrame(p);
+        const LoopStep step = RunGameFrame(p, n);
         if (step == LoopStep::Quit) {
             p.backend.PutFrame();
             EndGame();

@@ -64,6 +64,11 @@
         });
         // This tab plays once it holds the game (one tab at a time) and its
         // records are in place (records.js).
+        // A new build already fetched is taken before the game starts (updates.js).
+        if (window.tessalyUpdates) {
+            addRunDependency('update');
+            window.tessalyUpdates.ready.then(() => removeRunDependency('update'));
+        }
         if (window.tessalyRecords) {
             addRunDependency('records');
             window.tessalyRecords.ready.then(() => removeRunDependency('records'));

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // The page around the game: the canvas's pointer input, full screen, the
-// notices (a fatal error, the game's end), the service worker, and the
+// notices (a fatal error, the game's end), and the
 // Module object that the compiled program (tessaly.js) reads at its start.
 'use strict';
 
@@ -23,9 +23,9 @@
     }
     document.getElementById('notice-again').addEventListener('click', () => window.location.reload());
 
-    function fail(text) {
+    function fail(text, title = 'Ошибка') {
         running = false;
-        showNotice('Ошибка', text, true);
+        showNotice(title, text, true);
     }
 
     // --- Full screen: the page's control and F11 (sent by the program) --------
@@ -55,6 +55,7 @@
 
     window.tessalyPage = {
         showMessage: (title, text) => fail(title + ': ' + text),
+        fail: fail,
         ended: () => {
             running = false;
             leaveFullscreen();
@@ -115,7 +116,5 @@
         onRuntimeInitialized: () => { running = true; },
         onAbort: (what) => fail('Программа остановилась: ' + what),
     };
-
-    if ('serviceWorker' in navigator && window.isSecureContext)
-        navigator.serviceWorker.register('sw.js').catch(() => {});
+    // The service worker: updates.js.
 })();
